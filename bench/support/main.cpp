@@ -1,0 +1,5 @@
+#include "bench/support/target.h"
+
+int main() {
+    Rungs::Bench::RunAll();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace Rungs::Bench {
+
+/// Registers a measurement, which reports one or more targets: `const Bench::Measurement
+/// kPools(MeasurePools);`.
+struct Measurement {
+    explicit Measurement(void (*measure)());
+};
+
+/// Prints "NAME MEASURED LIMIT ok", or "over" when the limit is exceeded. Names have no spaces.
+void Report(std::string_view name, double measured, double limit);
+
+/// Seconds that one call takes: the best of several batches, each long enough to time well.
+double SecondsPerCall(const std::function<void()>& call);
+/// Seconds that a single call takes, for work that cannot be repeated as it stands.
+double SecondsOnce(const std::function<void()>& call);
+
+/// Heap allocations that this thread makes during `call`.
+std::size_t Allocations(const std::function<void()>& call);
+
+/// Runs every registered measurement.
+void RunAll();
+
+}  // namespace Rungs::Bench

@@ -1,0 +1,33 @@
+# Sets OUT to every source file under FOLDER but a program's main.cpp.
+function(rungs_sources out folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
+# A static library of FOLDER's sources; the other arguments are its link list.
+function(rungs_library name folder)
+    rungs_sources(sources ${folder})
+    if(NOT sources)
+        set(sources "${CMAKE_BINARY_DIR}/empty.cpp")
+        file(CONFIGURE OUTPUT "${sources}" CONTENT "")
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    if(NOT folder MATCHES "^src/")
+        target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    endif()
+    target_link_libraries(${name} ${ARGN})
+endfunction()
+
+function(rungs_layer layer)
+    rungs_library(rungs_${layer} src/${layer} ${ARGN})
+endfunction()
+
+function(rungs_program name folder library)
+    file(GLOB main CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/main.cpp")
+    if(main)
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${library})
+    endif()
+endfunction()
