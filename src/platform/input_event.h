@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "base/math/vector.h"
+
+namespace Rungs {
+
+enum class PointerAction { Move, Press, Release };
+
+/// The mouse's first button or a finger. Positions are screen pixels from the bottom left, and may lie off
+/// the screen.
+struct PointerEvent {
+    /// The mouse; fingers are numbered from 1.
+    static constexpr int kMouse = 0;
+
+    PointerAction action = PointerAction::Move;
+    Vec2 position;
+    int pointer = kMouse;
+};
+
+/// Notches turned; y is positive away from the user.
+struct WheelEvent {
+    Vec2 notches;
+};
+
+/// Keys go by the name on them: "A", "7", "Space", "Return", "Escape", "Left", "F1". Auto-repeat is not
+/// reported.
+struct KeyEvent {
+    std::string key;
+    bool pressed = true;
+};
+
+enum class LifeCycleEvent { Pause, Resume, Quit };
+
+using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, LifeCycleEvent>;
+
+}  // namespace Rungs

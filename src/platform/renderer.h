@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/pixels.h"
+
+namespace Rungs {
+
+/// A texture of one renderer. `None` draws plain colour.
+enum class TextureId : std::uint32_t { None = 0 };
+
+/// How a draw is combined with what is under it.
+enum class BlendMode { Alpha, Additive };
+
+struct Vertex {
+    /// Pixels from the top left of the frame.
+    float x = 0, y = 0;
+    /// Multiplies the texture.
+    Rgba color;
+    /// From 0 to 1, from the top left of the texture.
+    float u = 0, v = 0;
+};
+
+/// Totals since the renderer was made.
+struct RenderCounters {
+    std::int64_t drawCalls = 0, triangles = 0, presents = 0;
+};
+
+/// Draws textured triangles. Alpha is never premultiplied, and textures are sampled bilinearly. Main thread
+/// only.
+class Renderer {
+public:
+    /// No side of a texture may be longer.
+    static constexpr int kMaxTextureSide = 4096;
+
+    virtual ~Renderer() = default;
+
+    /// A texture of transparent white. Throws `ArgumentError` for a side below 1 or above `kMaxTextureSide`.
+    virtual TextureId CreateTexture(PixelSize size) = 0;
+    /// Copies `pixels` in with their top left at `x`, `y`. Throws `ArgumentError` if they do not fit.
+    virtual void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    /// Starts a frame of `size` pixels filled with `background`, with no scissor. The frame is shown
+    /// stretched over the display's portrait area, between black bands; `Display::ScreenSize()` is the size
+    /// to ask for.
+    virtual void BeginFrame(PixelSize size, Rgba background) = 0;
+    /// Keeps later draws inside a rectangle of the frame.
+    virtual void SetScissor(std::optional<PixelRect> scissor) = 0;
+    /// One draw call: three indices a triangle, of either winding.
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
+    /// Shows the frame. It stays on screen, also when the window is uncovered, until the next one is
+    /// presented.
+    virtual void Present() = 0;
+
+    /// The frame presented last; empty before the first. Slow.
+    virtual Pixels ReadPixels() = 0;
+    const RenderCounters& Counters() const { return counters; }
+
+protected:
+    RenderCounters counters;
+};
+
+}  // namespace Rungs
