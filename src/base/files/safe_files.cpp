@@ -1,0 +1,112 @@
+#include "base/files/safe_files.h"
+
+#include <set>
+
+namespace Rungs {
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+Path WithSuffix(Path path, std::string_view suffix) {
+    return path += suffix;
+}
+
+Path FolderOf(const Path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+/// Leftovers are harmless and are cleared at the next start, so a failure here is not worth reporting.
+void TryRemove(FileSystem& files, std::span<const Path> paths) try {
+    for (const Path& path : paths) files.Remove(path);
+} catch (const IoError&) {
+}
+
+}  // namespace
+
+void CreateFolders(FileSystem& files, const Path& folder) {
+    if (const auto info = files.Stat(folder); info && info->isFolder) return;
+    CreateFolders(files, FolderOf(folder));
+    files.CreateFolder(folder);
+    files.SyncFolder(FolderOf(folder));
+}
+
+void ReplaceFile(FileSystem& files, const Path& file, std::string_view bytes) {
+    const FileContent content{file, std::string(bytes)};
+    ReplaceFiles(files, {&content, 1});
+}
+
+void ReplaceFiles(FileSystem& files, std::span<const FileContent> batch) {
+    if (batch.empty()) return;
+    std::vector<Path> temporaries;
+    std::set<Path> folders;
+    try {
+        for (const auto& [file, bytes] : batch) {
+            files.Write(temporaries.emplace_back(WithSuffix(file, kTemporarySuffix)), bytes);
+            folders.insert(FolderOf(file));
+        }
+        files.SyncFiles(temporaries);
+        for (std::size_t i = 0; i < batch.size(); ++i) files.Rename(temporaries[i], batch[i].file);
+    } catch (const IoError&) {
+        TryRemove(files, temporaries);
+        throw;
+    }
+    for (const Path& folder : folders) files.SyncFolder(folder);
+}
+
+void RemoveTemporaryFiles(FileSystem& files, const Path& folder) {
+    for (const std::string& name : files.List(folder)) {
+        if (name.ends_with(kTemporarySuffix)) files.Remove(folder / name);
+    }
+}
+
+Path FreeAsidePath(FileSystem& files, const Path& path) {
+    Path aside = WithSuffix(path, ".damaged");
+    for (int number = 2; files.Exists(aside); ++number) {
+        aside = WithSuffix(path, ".damaged-" + std::to_string(number));
+    }
+    return aside;
+}
+
+Path SetAside(FileSystem& files, const Path& path) {
+    Path aside = FreeAsidePath(files, path);
+    files.Rename(path, aside);
+    files.SyncFolder(FolderOf(path));
+    return aside;
+}
+
+void RemoveTree(FileSystem& files, const Path& path) {
+    try {
+        // Tried first so that a link to a folder is removed, not followed.
+        files.Remove(path);
+    } catch (const IoError&) {
+        for (const std::string& name : files.List(path)) RemoveTree(files, path / name);
+        files.Remove(path);
+    }
+}
+
+void AppendCapped(FileSystem& files, const Path& file, std::string_view bytes, std::uint64_t maxBytes) {
+    if (const auto info = files.Stat(file); info && info->size + bytes.size() > maxBytes) {
+        files.Rename(file, WithSuffix(file, ".1"));
+    }
+    files.Append(file, bytes);
+}
+
+bool StaysInside(std::string_view relative) {
+    const Path path(relative);
+    if (path.is_absolute() || relative.find('\0') != std::string_view::npos) return false;
+    bool namesSomething = false;
+    for (const Path& step : path) {
+        if (step == "..") return false;
+        namesSomething |= !step.empty() && step != ".";
+    }
+    return namesSomething;
+}
+
+Path PathInside(const Path& folder, std::string_view relative) {
+    if (!StaysInside(relative)) {
+        throw ArgumentError("\"" + std::string(relative) + "\" is not a name inside " + folder.string());
+    }
+    return folder / relative;
+}
+
+}  // namespace Rungs

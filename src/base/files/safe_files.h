@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/files/file_system.h"
+
+// Ways of changing files that survive a crash or a power cut. All throw `IoError`.
+namespace Rungs {
+
+struct FileContent {
+    Path file;
+    std::string bytes;
+};
+
+/// With any missing parents, durably.
+void CreateFolders(FileSystem& files, const Path& folder);
+
+/// Whatever happens, the file is wholly old or wholly new; on return it is new and durable.
+/// Its folder must exist, and only one thread may replace a given file at a time.
+void ReplaceFile(FileSystem& files, const Path& file, std::string_view bytes);
+/// The same for each of several files, and much faster than one by one. A failure may leave some old and
+/// some new.
+void ReplaceFiles(FileSystem& files, std::span<const FileContent> batch);
+/// Removes the half-made replacements that a crash left in the folder.
+void RemoveTemporaryFiles(FileSystem& files, const Path& folder);
+
+/// A path that nothing has yet: `path` with ".damaged", ".damaged-2", ... after it.
+Path FreeAsidePath(FileSystem& files, const Path& path);
+/// Moves a file or folder that cannot be used to its `FreeAsidePath`, which is returned.
+Path SetAside(FileSystem& files, const Path& path);
+
+/// Removes a file, or a folder with all that is in it.
+void RemoveTree(FileSystem& files, const Path& path);
+
+/// Appends, without syncing. A file that would grow beyond `maxBytes` first takes the place of its previous
+/// generation, which has ".1" after its name.
+void AppendCapped(FileSystem& files, const Path& file, std::string_view bytes, std::uint64_t maxBytes);
+
+/// Whether `relative`, joined to a folder, names something inside it: it is not empty, not absolute, and has
+/// no ".." step.
+bool StaysInside(std::string_view relative);
+/// `folder / relative`. Throws `ArgumentError` unless `StaysInside(relative)`.
+Path PathInside(const Path& folder, std::string_view relative);
+
+}  // namespace Rungs

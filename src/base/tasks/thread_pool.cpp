@@ -1,0 +1,79 @@
+#include "base/tasks/thread_pool.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/core/log.h"
+#include "base/tasks/task.h"
+
+namespace Rungs {
+
+bool ThreadPool::Post(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    if (stopping) return false;
+    if (jobs.size() >= idleThreads) {
+        threads.emplace_back(&ThreadPool::Work, this);
+        ++idleThreads;
+    }
+    jobs.push_back(std::move(job));
+    jobPosted.notify_one();
+    return true;
+}
+
+void ThreadPool::Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        jobPosted.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (jobs.empty()) return;
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        --idleThreads;
+        lock.unlock();
+        Guarded(job);
+        job = nullptr;
+        lock.lock();
+        ++idleThreads;
+    }
+}
+
+void ThreadPool::ParallelFor(std::size_t begin, std::size_t end,
+                             const std::function<void(std::size_t)>& body) {
+    if (begin >= end) return;
+    std::atomic<std::size_t> next = begin;
+    std::once_flag failed;
+    std::exception_ptr failure;
+    const auto drain = [&] {
+        try {
+            for (std::size_t index = next++; index < end; index = next++) body(index);
+        } catch (...) {
+            next = end;
+            std::call_once(failed, [&] { failure = std::current_exception(); });
+        }
+    };
+
+    const std::size_t width = std::min<std::size_t>(std::thread::hardware_concurrency(), end - begin);
+    std::vector<Task<>> others;
+    while (others.size() + 1 < width) others.push_back(Task<>::Run(*this, drain));
+    drain();
+    for (const Task<>& other : others) other.Wait();
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool ThreadPool::Sleep(std::chrono::milliseconds duration) {
+    std::unique_lock lock(mutex);
+    return !stopRequested.wait_for(lock, duration, [this] { return stopping; });
+}
+
+void ThreadPool::Shutdown() {
+    std::vector<std::thread> running;
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+        running.swap(threads);
+    }
+    jobPosted.notify_all();
+    stopRequested.notify_all();
+    for (std::thread& thread : running) thread.join();
+}
+
+}  // namespace Rungs
