@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/math/rect.h"
+
+namespace Rungs {
+
+/// A distance inward from each side of a rectangle: borders, margins, padding.
+struct Edges {
+    /// Left and bottom.
+    Vec2 Lower() const { return {left, bottom}; }
+    /// Right and top.
+    Vec2 Upper() const { return {right, top}; }
+    /// What the edges take of the width and of the height.
+    Vec2 Total() const { return Lower() + Upper(); }
+    Rect Inside(const Rect& rect) const {
+        return Rect::FromCorners(rect.Min() + Lower(), rect.Max() - Upper());
+    }
+    bool operator==(const Edges&) const = default;
+
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+}  // namespace Rungs
