@@ -28,8 +28,8 @@ public:
 
     /// The oldest event not yet taken.
     virtual std::optional<InputEvent> PollEvent() = 0;
-    /// Sleeps until an event arrives, or for `seconds` at most.
-    virtual void WaitForEvent(double seconds) = 0;
+    /// Gives up the processor between frames; events queue meanwhile.
+    virtual void Sleep(double seconds) = 0;
 
 private:
     std::optional<PixelSize> resolutionCap;

@@ -9,7 +9,7 @@ namespace Rungs {
 
 enum class PointerAction { Move, Press, Release };
 
-/// The mouse's first button or a finger. Positions are screen pixels from the bottom left, and may lie off
+/// The mouse or a finger. Positions are screen pixels from the bottom left, and may lie off
 /// the screen.
 struct PointerEvent {
     /// The mouse; fingers are numbered from 1.
@@ -18,6 +18,8 @@ struct PointerEvent {
     PointerAction action = PointerAction::Move;
     Vec2 position;
     int pointer = kMouse;
+    /// 0 for the primary button and for a finger, 1 for the secondary button, 2 for the middle one.
+    int button = 0;
 };
 
 /// Notches turned; y is positive away from the user.

@@ -61,6 +61,10 @@ public:
     const RenderCounters& Counters() const { return counters; }
 
 protected:
+    static void CheckTextureSize(PixelSize size);
+    static void CheckUpdate(PixelSize texture, PixelRect area);
+    void CountDraw(std::span<const int> indices);
+
     RenderCounters counters;
 };
 

@@ -1,0 +1,105 @@
+#include "platform/headless/headless_renderer.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/sdl_renderer.h"
+
+namespace Rungs {
+
+struct HeadlessRenderer::Rasteriser {
+    SdlVideo video;
+    SdlHandle<SDL_Window> window = Own(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "Cannot draw");
+    SdlRenderer renderer{*window};
+    std::unordered_map<TextureId, std::weak_ptr<Texture>> uploaded;
+};
+
+HeadlessRenderer::HeadlessRenderer() = default;
+HeadlessRenderer::~HeadlessRenderer() = default;
+
+TextureId HeadlessRenderer::CreateTexture(PixelSize size) {
+    CheckTextureSize(size);
+    const TextureId id{++lastTextureId};
+    textures[id] = std::make_shared<Texture>(Texture{size});
+    return id;
+}
+
+void HeadlessRenderer::UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) {
+    Texture& target = *textures.at(texture);
+    CheckUpdate(target.size, {x, y, pixels.width, pixels.height});
+    std::erase_if(target.patches, [&](const Patch& old) {
+        return old.x >= x && old.y >= y && old.x + old.pixels.width <= x + pixels.width &&
+               old.y + old.pixels.height <= y + pixels.height;
+    });
+    target.patches.push_back({x, y, pixels});
+}
+
+void HeadlessRenderer::DestroyTexture(TextureId texture) {
+    textures.erase(texture);
+}
+
+void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background) {
+    building.size = size;
+    building.background = background;
+    building.draws.clear();
+    building.vertices.clear();
+    building.indices.clear();
+    scissor.reset();
+}
+
+void HeadlessRenderer::SetScissor(std::optional<PixelRect> rect) {
+    scissor = rect;
+}
+
+void HeadlessRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices, BlendMode blend) {
+    CountDraw(indices);
+    building.draws.push_back({texture == TextureId::None ? nullptr : textures.at(texture), scissor, blend,
+                              vertices.size(), indices.size()});
+    building.vertices.insert(building.vertices.end(), vertices.data(), vertices.data() + vertices.size());
+    building.indices.insert(building.indices.end(), indices.data(), indices.data() + indices.size());
+}
+
+void HeadlessRenderer::Present() {
+    ++counters.presents;
+    std::swap(building, shown);
+}
+
+TextureId HeadlessRenderer::Upload(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return TextureId::None;
+    if (texture->rasterised == TextureId::None) {
+        texture->rasterised = rasteriser->renderer.CreateTexture(texture->size);
+        rasteriser->uploaded[texture->rasterised] = texture;
+    }
+    for (const Patch& patch : texture->patches)
+        rasteriser->renderer.UpdateTexture(texture->rasterised, patch.x, patch.y, patch.pixels);
+    texture->patches.clear();
+    return texture->rasterised;
+}
+
+Pixels HeadlessRenderer::ReadPixels() {
+    if (counters.presents == 0) return {};
+    if (!rasteriser) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        rasteriser = std::make_unique<Rasteriser>();
+    }
+    Renderer& renderer = rasteriser->renderer;
+    std::erase_if(rasteriser->uploaded, [&](const auto& entry) {
+        if (entry.second.expired()) renderer.DestroyTexture(entry.first);
+        return entry.second.expired();
+    });
+
+    renderer.BeginFrame(shown.size, shown.background);
+    std::span<const Vertex> vertices = shown.vertices;
+    std::span<const int> indices = shown.indices;
+    for (const Draw& draw : shown.draws) {
+        renderer.SetScissor(draw.scissor);
+        renderer.DrawTriangles(Upload(draw.texture), vertices.first(draw.vertexCount),
+                               indices.first(draw.indexCount), draw.blend);
+        vertices = vertices.subspan(draw.vertexCount);
+        indices = indices.subspan(draw.indexCount);
+    }
+    return renderer.ReadPixels();
+}
+
+}  // namespace Rungs

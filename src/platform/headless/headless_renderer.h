@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace Rungs {
+
+/// Notes what it is asked to draw and rasterises nothing until `ReadPixels`, which plays the last frame
+/// through the desktop's renderer on a surface that needs no display.
+class HeadlessRenderer : public Renderer {
+public:
+    HeadlessRenderer();
+    ~HeadlessRenderer() override;
+
+    TextureId CreateTexture(PixelSize size) override;
+    void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) override;
+    void DestroyTexture(TextureId texture) override;
+
+    void BeginFrame(PixelSize size, Rgba background) override;
+    void SetScissor(std::optional<PixelRect> scissor) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       BlendMode blend = BlendMode::Alpha) override;
+    void Present() override;
+    Pixels ReadPixels() override;
+
+private:
+    struct Patch {
+        int x, y;
+        Pixels pixels;
+    };
+
+    struct Texture {
+        PixelSize size;
+        /// Updates that the rasteriser has not seen yet.
+        std::vector<Patch> patches;
+        TextureId rasterised = TextureId::None;
+    };
+
+    struct Draw {
+        /// Shared, because the frame on screen outlasts the destruction of its textures.
+        std::shared_ptr<Texture> texture;
+        std::optional<PixelRect> scissor;
+        BlendMode blend;
+        std::size_t vertexCount, indexCount;
+    };
+
+    struct Frame {
+        PixelSize size;
+        Rgba background;
+        std::vector<Draw> draws;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    struct Rasteriser;
+
+    TextureId Upload(const std::shared_ptr<Texture>& texture);
+
+    std::unordered_map<TextureId, std::shared_ptr<Texture>> textures;
+    std::uint32_t lastTextureId = 0;
+    std::optional<PixelRect> scissor;
+    Frame building, shown;
+    std::unique_ptr<Rasteriser> rasteriser;
+};
+
+}  // namespace Rungs
