@@ -88,7 +88,7 @@ public:
     }
     Value& At(Lookup key) { return const_cast<Value&>(std::as_const(*this).At(key)); }
 
-    /// The entry at that place in the order. Throws `IndexError`.
+    /// The entry at that place in the order; slow after removals, until `Compact`. Throws `IndexError`.
     const Entry& EntryAt(std::size_t position) const {
         if (position >= count) throw IndexError("The position is outside the dictionary.");
         return count == slots.size() ? *slots[position] : *std::next(begin(), position);
@@ -121,6 +121,11 @@ public:
         slots[slot].reset();
         --count;
         return true;
+    }
+
+    /// Closes the gaps left by removals, which invalidates iterators.
+    void Compact() {
+        if (count != slots.size()) Rebuild();
     }
 
     void Clear() { OrderedMap().Swap(*this); }

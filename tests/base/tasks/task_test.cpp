@@ -1,0 +1,63 @@
+#include "base/tasks/task.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <latch>
+
+#include "base/core/error.h"
+#include "base/tasks/thread_pool.h"
+
+namespace Rungs {
+namespace {
+
+TEST(Task, EndsInExactlyOneWayAndTellsItsContinuations) {
+    ThreadPool pool;
+    const Task<int> good([] { return 7; });
+    const Task<int> bad([]() -> int { throw FormatError("no"); });
+    const Task<int> dropped([] { return 0; });
+    std::atomic<int> continued = 0;
+    for (const auto& task : {good, bad, dropped})
+        task.ContinueWith([&](const Task<>& done) { continued += done.IsCompleted(); });
+
+    good.Start(pool);
+    bad.Start(pool);
+    EXPECT_FALSE(good.Cancel());
+    EXPECT_TRUE(dropped.Cancel());
+    EXPECT_THROW(dropped.Start(pool), InvalidOperationError);
+    EXPECT_EQ(good.Result(), 7);
+    EXPECT_THROW(bad.Result(), FormatError);
+    EXPECT_THROW(dropped.Result(), InvalidOperationError);
+
+    pool.Shutdown();
+    good.ContinueWith([&](const Task<>&) { ++continued; });
+    EXPECT_EQ(continued, 4);
+    EXPECT_TRUE(Task<>::Run(pool, [] {}).IsCanceled());
+}
+
+TEST(ThreadPool, BlockedJobsStarveNothingAndShutdownWakesSleepers) {
+    constexpr int kJobs = 40;
+    std::latch allRunning(kJobs);
+    std::atomic<int> woken = 0;
+    ThreadPool pool;
+    for (int job = 0; job < kJobs; ++job) {
+        pool.Post([&] {
+            allRunning.arrive_and_wait();
+            woken += !pool.Sleep(std::chrono::hours(1));
+        });
+    }
+    pool.Shutdown();
+    EXPECT_EQ(woken, kJobs);
+}
+
+TEST(ThreadPool, ParallelForVisitsEachIndexOnceAndPassesOnAFailure) {
+    ThreadPool pool;
+    std::vector<int> visits(1000);
+    pool.ParallelFor(1, visits.size(), [&](std::size_t index) { ++visits[index]; });
+    EXPECT_EQ(visits[0], 0);
+    EXPECT_EQ(std::count(visits.begin(), visits.end(), 1), 999);
+    EXPECT_THROW(pool.ParallelFor(0, 100, [](std::size_t) { throw IndexError("no"); }), IndexError);
+}
+
+}  // namespace
+}  // namespace Rungs
