@@ -79,14 +79,16 @@ Pixels DecodeSvg(std::string_view svg, PixelSize size) {
     // The rasteriser scales both axes alike, so cover the size asked for and shrink the longer axis.
     const PixelSize declared = SvgSize(svg);
     const bool byWidth = size.width * declared.height >= size.height * declared.width;
-    Pixels drawn = WithoutFringe(ToPixels(*Decoded(
-        IMG_LoadSizedSVG_RW(Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height))));
-    if (drawn.Size() == size) return drawn;
+    return Resized(WithoutFringe(ToPixels(*Decoded(
+        IMG_LoadSizedSVG_RW(Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height)))), size);
+}
 
-    Pixels fitted(size.width, size.height);
-    if (SDL_SoftStretchLinear(SurfaceOver(drawn).get(), nullptr, SurfaceOver(fitted).get(), nullptr) != 0)
+Pixels Resized(Pixels pixels, PixelSize size) {
+    if (pixels.Size() == size) return pixels;
+    Pixels resized(size.width, size.height);
+    if (SDL_SoftStretchLinear(SurfaceOver(pixels).get(), nullptr, SurfaceOver(resized).get(), nullptr) != 0)
         ThrowSdlError("Cannot scale a picture");
-    return fitted;
+    return resized;
 }
 
 Pixels DecodePng(std::string_view png) {

@@ -5,7 +5,7 @@
 
 #include "platform/pixels.h"
 
-// Each function takes or gives a whole file's bytes, needs no display, and throws `FormatError` for a damaged
+// A codec takes or gives a whole file's bytes, needs no display, and throws `FormatError` for a damaged
 // file. Transparent pixels at the edge of a decoded shape take its colour, so filtering leaves no fringe.
 namespace Rungs {
 
@@ -16,5 +16,8 @@ Pixels DecodeSvg(std::string_view svg, PixelSize size);
 
 Pixels DecodePng(std::string_view png);
 std::string EncodePng(const Pixels& pixels);
+
+/// With bilinear filtering.
+Pixels Resized(Pixels pixels, PixelSize size);
 
 }  // namespace Rungs

@@ -34,6 +34,9 @@ struct KeyEvent {
     bool pressed = true;
 };
 
+/// A key's name as events spell it, from that name in any case. Throws `ArgumentError` if no key has it.
+std::string KeyName(const std::string& name);
+
 enum class LifeCycleEvent { Pause, Resume, Quit };
 
 using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, LifeCycleEvent>;

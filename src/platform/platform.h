@@ -31,7 +31,7 @@ public:
     /// The player's private folder.
     virtual const std::filesystem::path& DataFolder() = 0;
     /// The installed, read-only files: `assets/` and `demo-assets/`. Found from the executable.
-    std::filesystem::path SharedFolder();
+    static std::filesystem::path SharedFolder();
 
     virtual Display& GetDisplay() = 0;
     virtual Renderer& GetRenderer() = 0;

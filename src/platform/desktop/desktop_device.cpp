@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_device.h"
 
-#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <unistd.h>
@@ -19,10 +18,7 @@ std::string DesktopDevice::Identifier() const {
         machine = hostName;
     }
     // The machine's own identifier is confidential; a digest that only this game computes is not.
-    std::string identifier;
-    for (const unsigned char byte : Sha256(std::string(kApplicationIdentifier) + machine).substr(0, 16))
-        identifier += fmt::format("{:02x}", byte);
-    return identifier;
+    return ToHex(Sha256(std::string(kApplicationIdentifier) + machine).substr(0, 16));
 }
 
 bool DesktopDevice::IsNetworkReachable() const {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/core/callback.h"
+
+namespace Rungs {
+
+class TypeRegistry;
+
+/// What tells one program on the desktop from another.
+struct DesktopProgram {
+    const char* title;
+    /// Its folder under the user's data and state folders.
+    const char* folderName;
+    Callback<TypeRegistry&> registerTypes;
+    /// Under the platform's shared folder.
+    std::vector<std::string> assetFolders;
+    std::string firstScene;
+};
+
+/// Runs the program in a window until it quits, and gives the process's exit status. A failure to start is one
+/// line on standard error.
+int Run(const DesktopProgram& program);
+
+}  // namespace Rungs

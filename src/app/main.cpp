@@ -1,0 +1,11 @@
+#include "app/desktop_program.h"
+#include "app/register.h"
+
+int main() {
+    using namespace Rungs;
+    return Run({.title = "Fifteen Rungs",
+                .folderName = "fifteen-rungs",
+                .registerTypes = [](TypeRegistry& types) { RegisterGame(types); },
+                .assetFolders = {"assets"},
+                .firstScene = kFirstScene});
+}

@@ -1,0 +1,11 @@
+#include "app/register.h"
+
+#include "engine/register.h"
+
+namespace Rungs {
+
+void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& options) {
+    RegisterEngine(types);
+}
+
+}  // namespace Rungs

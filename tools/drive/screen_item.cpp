@@ -1,0 +1,9 @@
+#include "tools/drive/screen_item.h"
+
+namespace Rungs {
+
+std::vector<ScreenItem> VisibleItems() {
+    return {};
+}
+
+}  // namespace Rungs
