@@ -16,7 +16,8 @@ std::vector<std::string> DemoNames() {
 }
 
 std::string DemoScene(const std::string& name) {
-    if (std::ranges::count(DemoNames(), name) == 0) throw ArgumentError("There is no demonstration \"" + name + "\"");
+    if (std::ranges::count(DemoNames(), name) == 0)
+        throw ArgumentError("There is no demonstration \"" + name + "\"");
     return "Demos/" + name;
 }
 

@@ -29,7 +29,8 @@ int Run(const DesktopProgram& program) {
         Guarded([&] { ShowIcon(platform); });
 
         std::vector<Path> assetFolders;
-        for (const std::string& folder : program.assetFolders) assetFolders.push_back(platform.SharedFolder() / folder);
+        for (const std::string& folder : program.assetFolders)
+            assetFolders.push_back(platform.SharedFolder() / folder);
         Engine engine(platform, program.registerTypes, std::move(assetFolders));
         engine.Start(program.firstScene);
         RunMainLoop(engine);

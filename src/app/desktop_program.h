@@ -20,8 +20,8 @@ struct DesktopProgram {
     std::string firstScene;
 };
 
-/// Runs the program in a window until it quits, and gives the process's exit status. A failure to start is one
-/// line on standard error.
+/// Runs the program in a window until it quits, and gives the process's exit status. A failure to start is
+/// one line on standard error.
 int Run(const DesktopProgram& program);
 
 }  // namespace Rungs

@@ -1,11 +1,13 @@
 #include "app/register.h"
 
 #include "engine/register.h"
+#include "presentation/register.h"
 
 namespace Rungs {
 
 void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& options) {
     RegisterEngine(types);
+    RegisterPresentation(types);
 }
 
 }  // namespace Rungs

@@ -1,9 +1,15 @@
 #include "engine/register.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/stored/type_registry.h"
 
 namespace Rungs {
 
-void RegisterEngine([[maybe_unused]] TypeRegistry& types) {}
+void RegisterEngine(TypeRegistry& types) {
+    Engine::Current().On(Phase::Input).Add(&Input::Poll);
+    RegisterAudioTypes(types);
+}
 
 }  // namespace Rungs

@@ -79,8 +79,9 @@ Pixels DecodeSvg(std::string_view svg, PixelSize size) {
     // The rasteriser scales both axes alike, so cover the size asked for and shrink the longer axis.
     const PixelSize declared = SvgSize(svg);
     const bool byWidth = size.width * declared.height >= size.height * declared.width;
-    return Resized(WithoutFringe(ToPixels(*Decoded(
-        IMG_LoadSizedSVG_RW(Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height)))), size);
+    return Resized(WithoutFringe(ToPixels(*Decoded(IMG_LoadSizedSVG_RW(
+                       Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height)))),
+                   size);
 }
 
 Pixels Resized(Pixels pixels, PixelSize size) {

@@ -11,7 +11,8 @@ namespace {
 constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
 void Fill(Renderer& renderer, TextureId texture, Rgba color, BlendMode blend = BlendMode::Alpha) {
-    const Vertex corners[] = {{0, 0, color, 0, 0}, {8, 0, color, 1, 0}, {8, 8, color, 1, 1}, {0, 8, color, 0, 1}};
+    const Vertex corners[] = {
+        {0, 0, color, 0, 0}, {8, 0, color, 1, 0}, {8, 8, color, 1, 1}, {0, 8, color, 0, 1}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     renderer.DrawTriangles(texture, corners, indices, blend);
 }
@@ -60,7 +61,8 @@ TEST(ImageCodec, KeepsEveryPixelOfAPngAndRefusesDamagedFiles) {
     const std::string png = EncodePng(pixels);
     EXPECT_EQ(DecodePng(png).data, pixels.data);
 
-    for (const std::string& damaged : {std::string(), png.substr(0, 40), std::string(R"(<svg width="9" height="9"><re)")}) {
+    for (const std::string& damaged :
+         {std::string(), png.substr(0, 40), std::string(R"(<svg width="9" height="9"><re)")}) {
         EXPECT_THROW(DecodePng(damaged), FormatError);
         EXPECT_THROW(DecodeSvg(damaged, {4, 4}), FormatError);
     }

@@ -11,7 +11,8 @@ namespace {
 TEST(RandomSource, GivesEachWholeNumberOfTheRangeEqually) {
     const struct {
         int min, max, lowest, count;
-    } cases[] = {{0, 4, 0, 4}, {-2, 1, -2, 3}, {7, 7, 7, 1}, {5, 2, 3, 3}, {INT_MAX - 2, INT_MAX, INT_MAX - 2, 2}};
+    } cases[] = {
+        {0, 4, 0, 4}, {-2, 1, -2, 3}, {7, 7, 7, 1}, {5, 2, 3, 3}, {INT_MAX - 2, INT_MAX, INT_MAX - 2, 2}};
     RandomSource random(1);
     for (const auto& [min, max, lowest, count] : cases) {
         std::map<int, int> seen;

@@ -45,7 +45,8 @@ TEST_F(SoundTest, ALoopHasNoSeamAndEndsWithItsRoundWhenTurnedOff) {
     Voice voice(platform.GetSound(), Sound(ToneFile(100.0 / 441)), {.loop = true});
     const auto mix = Hear(1.5);
     // Nowhere is the wave steeper than a sine of its pitch.
-    for (std::size_t i = 1; i < mix.size(); ++i) ASSERT_LT(std::abs(mix[i].left - mix[i - 1].left), 0.033) << i;
+    for (std::size_t i = 1; i < mix.size(); ++i)
+        ASSERT_LT(std::abs(mix[i].left - mix[i - 1].left), 0.033) << i;
     EXPECT_NEAR(Loudness(mix), kToneLoudness, 0.003);
 
     voice.Apply({});
@@ -80,7 +81,8 @@ TEST_F(SoundTest, StoppingCutsAVoiceButAnEndedOneRingsOut) {
 
 TEST_F(SoundTest, EveryShippedSoundOpensAndADamagedOneIsRefused) {
     std::string last;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform.SharedFolder() / "assets/Audio")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(platform.SharedFolder() / "assets/Audio")) {
         if (entry.path().extension() != ".ogg") continue;
         last = *FileSystem::Disk().Read(entry.path());
         EXPECT_GT(Sound(last).Seconds(), 0.01) << entry.path();

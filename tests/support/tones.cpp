@@ -21,7 +21,8 @@ std::string ToneFile(double seconds) {
     for (const auto& [value, bytes] : format) put(value, bytes);
     file += "data";
     put(frames * 2, 4);
-    for (int i = 0; i < frames; ++i) put(static_cast<int>(16384 * std::sin(2 * std::numbers::pi * i / kPeriod)), 2);
+    for (int i = 0; i < frames; ++i)
+        put(static_cast<int>(16384 * std::sin(2 * std::numbers::pi * i / kPeriod)), 2);
     return file;
 }
 

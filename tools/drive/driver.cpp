@@ -95,7 +95,8 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Send(PointerEvent{PointerAction::Press, ToScreen(from)});
     const std::int64_t moves = std::max<std::int64_t>(FramesIn(seconds), from != to);
     for (std::int64_t move = 1; move <= moves; ++move)
-        Send(PointerEvent{PointerAction::Move, ToScreen(from + (to - from) * (static_cast<float>(move) / moves))});
+        Send(PointerEvent{PointerAction::Move,
+                          ToScreen(from + (to - from) * (static_cast<float>(move) / moves))});
     Send(PointerEvent{PointerAction::Release, ToScreen(to)});
 }
 
@@ -116,7 +117,8 @@ Pixels Driver::Shot() {
     if (frame.data.empty()) return shot;
     const PixelRect area = PortraitArea(window);
     frame = Resized(std::move(frame), {area.width, area.height});
-    for (int y = 0; y < area.height; ++y) std::copy_n(&frame.At(0, y), area.width, &shot.At(area.x, area.y + y));
+    for (int y = 0; y < area.height; ++y)
+        std::copy_n(&frame.At(0, y), area.width, &shot.At(area.x, area.y + y));
     return shot;
 }
 

@@ -18,12 +18,13 @@ struct DriverOptions {
     GameOptions game;
     /// The demonstration to open instead of the game.
     std::string demo;
-    /// Runs before the first scene is loaded: the place to set preferences, or to add types and start-up hooks.
+    /// Runs before the first scene is loaded: the place to set preferences, or to add types and start-up
+    /// hooks.
     Callback<TypeRegistry&> prepare;
 };
 
-/// Plays the real game with no display, at 60 frames a second of a virtual clock. Points are pixels from the top
-/// left of the window. To restart the game, destroy the driver and make another on the same data folder.
+/// Plays the real game with no display, at 60 frames a second of a virtual clock. Points are pixels from the
+/// top left of the window. To restart the game, destroy the driver and make another on the same data folder.
 class Driver {
 public:
     /// Starts the game and runs its first frame. Throws if the data folder or the first scene cannot be had.
@@ -42,19 +43,21 @@ public:
     void Key(const std::string& name);
     void Pause() { Send(LifeCycleEvent::Pause); }
     void Resume() { Send(LifeCycleEvent::Resume); }
-    /// Pauses, quits and destroys the engine. Only `Seconds`, `Scene` and the `Take` calls are of use after it.
+    /// Pauses, quits and destroys the engine. Only `Seconds`, `Scene` and the `Take` calls are of use after
+    /// it.
     void Quit();
     bool HasQuit() const { return !engine; }
 
     /// Every label and button that can be seen, in drawing order.
     std::vector<ScreenItem> Look();
-    /// The topmost item whose path ends with the names in `path`, such as "buttonPlay" or "popupWin/textMoney";
-    /// other names may lie between them. Failing that, the topmost item inside such an object.
+    /// The topmost item whose path ends with the names in `path`, such as "buttonPlay" or
+    /// "popupWin/textMoney"; other names may lie between them. Failing that, the topmost item inside such an
+    /// object.
     std::optional<ScreenItem> Find(std::string_view path);
     /// What the first label at or inside `path` shows. Throws `KeyNotFoundError` if none can be seen.
     std::string Text(std::string_view path);
-    /// Waits until a tap would reach a button at or inside `path` and it is at rest, and taps it. Throws `KeyNotFoundError`,
-    /// naming what can be tapped, after `limitSeconds`.
+    /// Waits until a tap would reach a button at or inside `path` and it is at rest, and taps it. Throws
+    /// `KeyNotFoundError`, naming what can be tapped, after `limitSeconds`.
     void Tap(std::string_view path, double limitSeconds = 30);
     /// The window as a player would see it.
     Pixels Shot();

@@ -51,7 +51,8 @@ void Driver::Tap(std::string_view path, double limitSeconds) {
     const auto settled = [&] {
         const std::optional<Vec2> before = std::exchange(centre, std::nullopt);
         for (const ScreenItem& item : Look()) {
-            if (item.tappable && !item.text && Compare(item.path, path) != Match::None) centre = item.rect.Center();
+            if (item.tappable && !item.text && Compare(item.path, path) != Match::None)
+                centre = item.rect.Center();
         }
         return centre && before && std::abs(centre->x - before->x) + std::abs(centre->y - before->y) < 1;
     };

@@ -25,7 +25,8 @@ void Scan(const std::string& text, const std::string& usage, T&... values) {
 }
 
 double Duration(double seconds) {
-    if (seconds < 0 || seconds > kLongestSeconds) throw ArgumentError("The number of seconds is out of range");
+    if (seconds < 0 || seconds > kLongestSeconds)
+        throw ArgumentError("The number of seconds is out of range");
     return seconds;
 }
 
@@ -59,8 +60,10 @@ void SetOption(DriverOptions& options, const std::string& name, const std::strin
 
 Json ToJson(const ScreenItem& item) {
     const Rect& rect = item.rect;
-    Json json{{"path", item.path},
-              {"rect", {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)}}};
+    Json json{
+        {"path", item.path},
+        {"rect",
+         {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)}}};
     if (item.text) json["text"] = *item.text;
     json["tappable"] = item.tappable;
     json["clipped"] = item.clipped;
@@ -104,7 +107,8 @@ Json Perform(Driver& driver, const std::string& verb, const std::string& rest) {
 
 DriverOptions ParseDriverArguments(std::span<const std::string> arguments) {
     DriverOptions options;
-    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) SetOption(options, arguments[0], arguments[1]);
+    for (; arguments.size() >= 2; arguments = arguments.subspan(2))
+        SetOption(options, arguments[0], arguments[1]);
     if (!arguments.empty() || options.device.dataFolder.empty()) {
         throw ArgumentError(
             "usage: rungs-drive --data DIR [--locale en_US] [--now 2026-03-05T10:00:00] [--size 540x960] "

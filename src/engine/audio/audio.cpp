@@ -44,7 +44,9 @@ void Audio::NoteStarted(AudioSource& source) {
 void RegisterAudioTypes(TypeRegistry& types) {
     types.Add<AudioMixer>("AudioMixer");
     types.Add<AudioMixerGroup>("AudioMixerGroup");
-    types.Add<AudioSource>("AudioSource").Method("Play", &AudioSource::Play).Method("Stop", &AudioSource::Stop);
+    types.Add<AudioSource>("AudioSource")
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
 }
 
 }  // namespace Rungs

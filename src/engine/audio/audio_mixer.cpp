@@ -26,7 +26,8 @@ void AudioMixerGroup::Fields(FieldList& fields) {
 }
 
 AudioMixerGroup* AudioMixer::Exposing(std::string_view name) const {
-    const auto found = std::ranges::find_if(groups, [name](const auto& group) { return group && group->exposedAs == name; });
+    const auto found =
+        std::ranges::find_if(groups, [name](const auto& group) { return group && group->exposedAs == name; });
     return found == groups.end() || name.empty() ? nullptr : found->Get();
 }
 

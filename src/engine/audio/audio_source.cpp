@@ -70,7 +70,8 @@ VoiceSettings AudioSource::Audible() const {
             .pitch = std::clamp(settings.pitch, kLowestPitch, kHighestPitch),
             .pan = std::clamp(settings.panStereo, -1.f, 1.f),
             .loop = settings.loop,
-            .paused = paused || Engine::Current().IsPaused() || (Audio::IsPaused() && !settings.ignoreAudioPause)};
+            .paused =
+                paused || Engine::Current().IsPaused() || (Audio::IsPaused() && !settings.ignoreAudioPause)};
 }
 
 float AudioSource::DistanceGain() const {
@@ -78,7 +79,8 @@ float AudioSource::DistanceGain() const {
     const float near = settings.minDistance, far = settings.maxDistance;
     const float distance = std::min(glm::length(GetTransform().Position()), far);
     if (distance <= near) return 1;
-    const float gain = settings.rolloffMode == AudioRolloffMode::Linear ? (far - distance) / (far - near) : near / distance;
+    const float gain =
+        settings.rolloffMode == AudioRolloffMode::Linear ? (far - distance) / (far - near) : near / distance;
     return std::lerp(1.f, gain, std::min(settings.spatialBlend, 1.f));
 }
 

@@ -29,7 +29,8 @@ struct AudioSourceSettings {
     /// From -1, left only, to 1, right only.
     float panStereo = 0;
 
-    /// From 0 to 1: how much the volume depends on the distance from the world's origin, where the listener is.
+    /// From 0 to 1: how much the volume depends on the distance from the world's origin, where the listener
+    /// is.
     float spatialBlend = 0;
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     float minDistance = 1, maxDistance = 500;
@@ -52,7 +53,8 @@ public:
     /// Another clip stops the source.
     void SetClip(const Ref<AudioClip>& value);
 
-    /// Goes on after `Pause`; otherwise starts from the beginning. Needs a clip, and to be active and enabled.
+    /// Goes on after `Pause`; otherwise starts from the beginning. Needs a clip, and to be active and
+    /// enabled.
     void Play();
     void Pause();
     void UnPause();

@@ -63,7 +63,7 @@ void Engine::Start(std::string_view firstScene) {
 void Engine::RunFrame() {
     clock.Advance(platform.GetClock().Seconds());
     Run(Phase::Input);
-    if (quit) return;
+    if (paused) return;
     Run(Phase::Pointer);
     world->RunFirstFrameHooks();
     while (clock.TakeFixedStep()) {

@@ -61,7 +61,8 @@ void Input::Poll() {
     state.BeginFrame();
     while (auto event = engine.GetPlatform().GetDisplay().PollEvent()) {
         if (const auto* change = std::get_if<LifeCycleEvent>(&*event)) {
-            *change == LifeCycleEvent::Quit ? engine.Quit() : engine.SetPaused(*change == LifeCycleEvent::Pause);
+            *change == LifeCycleEvent::Quit ? engine.Quit()
+                                            : engine.SetPaused(*change == LifeCycleEvent::Pause);
             // What follows a resume belongs to the frame after it.
             return;
         }
