@@ -11,6 +11,10 @@
 
 namespace Rungs {
 
+template <class F, class Owner, class... Args>
+concept CallableFor = (std::is_member_function_pointer_v<F> && std::is_invocable_v<F, Owner*, Args...>) ||
+                      (!std::is_member_function_pointer_v<F> && std::is_invocable_v<F&, Args...>);
+
 /// A callable with an identity and, optionally, an owner. Calling one that is empty, or whose owner
 /// has been destroyed, does nothing. Copies are cheap and never allocate.
 ///
@@ -34,7 +38,7 @@ public:
 
     /// `function` is a method of `owner`, or any callable. An owner that is not `Referable` must outlive
     /// the callback.
-    template <class Owner, class F>
+    template <class Owner, CallableFor<Owner, Args...> F>
     Callback(Owner* owner, F function) {
         if constexpr (std::is_member_function_pointer_v<F>) {
             body = std::make_shared<Holder<Method<Owner, F>>>(Method<Owner, F>{owner, function});
@@ -46,6 +50,9 @@ public:
 
     /// Whether a call would reach anything.
     explicit operator bool() const { return body && (!body->owner.Identity() || body->owner); }
+
+    /// Empty for a callback without one.
+    Ref<const Referable> GetOwner() const { return body ? body->owner : nullptr; }
 
     /// The callable may reassign or destroy this callback while it runs.
     void operator()(Args... arguments) const {
