@@ -87,6 +87,7 @@ void PlainForm<T>::Load(const Stored& stored, T& value, LoadContext&) {
 }
 
 template struct PlainForm<bool>;
+template struct PlainForm<unsigned char>;
 template struct PlainForm<int>;
 template struct PlainForm<unsigned>;
 template struct PlainForm<long>;
