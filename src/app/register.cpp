@@ -2,11 +2,13 @@
 
 #include "engine/register.h"
 #include "presentation/register.h"
+#include "rx/register.h"
 
 namespace Rungs {
 
 void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& options) {
     RegisterEngine(types);
+    RegisterRx(types);
     RegisterPresentation(types);
 }
 

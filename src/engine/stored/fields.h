@@ -80,8 +80,8 @@ struct PlainForm {
 template <class T, class... Listed>
 concept OneOf = (std::is_same_v<T, Listed> || ...);
 
-template <OneOf<bool, unsigned char, int, unsigned, long, long long, float, double, std::string, Vec2, Vec3, Vec4, Quat,
-                Rect, Color, Stored>
+template <OneOf<bool, unsigned char, int, unsigned, long, long long, float, double, std::string, Vec2, Vec3,
+                Vec4, Quat, Rect, Color, Stored>
               T>
 struct StoredForm<T> : PlainForm<T> {};
 

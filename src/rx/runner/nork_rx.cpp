@@ -86,9 +86,8 @@ RoutineHandle NorkRx::RunRoutine(Routine routine) {
 }
 
 WaitToken<RoutineHandle> NorkRx::RunRoutineAsync(Routine routine) {
-    return RunFunc([routine = std::move(routine)]() mutable {
-        return Instance()->StartRoutine(std::move(routine));
-    });
+    return RunFunc(
+        [routine = std::move(routine)]() mutable { return Instance()->StartRoutine(std::move(routine)); });
 }
 
 void NorkRx::StopRunRoutine(const RoutineHandle& routine) {
