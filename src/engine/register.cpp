@@ -3,13 +3,17 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/render_types.h"
 #include "engine/stored/type_registry.h"
+#include "engine/ui/ui_types.h"
 
 namespace Rungs {
 
 void RegisterEngine(TypeRegistry& types) {
     Engine::Current().On(Phase::Input).Add(&Input::Poll);
     RegisterAudioTypes(types);
+    RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace Rungs

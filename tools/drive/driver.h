@@ -6,9 +6,10 @@
 
 #include "app/register.h"
 #include "engine/core/engine.h"
+#include "engine/ui/screen_item.h"
 #include "platform/folder_lock.h"
 #include "platform/headless/headless_platform.h"
-#include "tools/drive/screen_item.h"
+#include "platform/pixels.h"
 
 namespace Rungs {
 

@@ -28,6 +28,8 @@ void RefuseEscape(std::string_view path) {
     }
 }
 
+}  // namespace
+
 std::string ReadAssetFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw AssetError(file.string() + ": cannot be read");
@@ -35,8 +37,6 @@ std::string ReadAssetFile(const fs::path& file) {
     content << stream.rdbuf();
     return std::move(content).str();
 }
-
-}  // namespace
 
 void DataAsset::Open(const fs::path&) {
     const Stored& document = Store().Document(Path());

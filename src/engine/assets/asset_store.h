@@ -9,6 +9,9 @@
 
 namespace Rungs {
 
+/// The bytes of an asset's file. Throws `AssetError`.
+std::string ReadAssetFile(const std::filesystem::path& file);
+
 /// Owns the engine's assets. Game code goes through the functions of assets.h.
 class AssetStore {
 public:

@@ -20,4 +20,16 @@ struct Edges {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+class LoadContext;
+class Stored;
+template <class T>
+struct StoredForm;
+
+/// [left, top, right, bottom], or one number for all four.
+template <>
+struct StoredForm<Edges> {
+    static Stored Save(Edges& edges);
+    static void Load(const Stored& stored, Edges& edges, LoadContext& context);
+};
+
 }  // namespace Rungs

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "base/math/rect.h"
-#include "platform/pixels.h"
 
 namespace Rungs {
 
-/// A label or a button that can be seen.
+/// A label or a control that can be seen, though something may lie over it.
 struct ScreenItem {
     std::string path;
+    /// The part that is not clipped away.
     Rect rect;
-    /// What a label shows, without markup; a button has none.
+    /// What a label shows, without markup; a control has none.
     std::optional<std::string> text;
-    /// A tap at the centre would reach an interactable button that is this object or holds it.
+    /// A tap at the centre would reach an interactable control that is this object or holds it.
     bool tappable = false;
     /// The text does not fit its box.
     bool clipped = false;

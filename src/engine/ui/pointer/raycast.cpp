@@ -1,0 +1,42 @@
+#include "engine/ui/pointer/raycast.h"
+
+#include "engine/core/slot.h"
+#include "engine/render/compositor.h"
+#include "engine/render/projection.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout.h"
+
+namespace Rungs {
+namespace {
+
+bool IsHit(const Placed& placed, Vec2 screenPoint) {
+    const UiRect::Roles& roles = placed.rect->roles;
+    if (!placed.takesPointer || !placed.clip.Contains(screenPoint)) return false;
+    if (roles.pointerAreas == 0 && !roles.graphic->TakesPointer()) return false;
+    const std::optional<Vec2> local = Unproject(placed.toScreen, screenPoint);
+    return local && placed.area.Contains(*local);
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> RaycastUi(Vec2 screenPoint) {
+    UpdateLayout();
+    std::vector<Ref<SceneObject>> hits;
+    for (Drawable* drawable : Slot<Compositor>().BackToFront()) {
+        auto* canvas = dynamic_cast<Canvas*>(drawable);
+        if (!canvas) continue;
+        for (const Placed& placed : canvas->Contents()) {
+            if (IsHit(placed, screenPoint)) hits.push_back(&placed.rect->Object());
+        }
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+Ref<SceneObject> FrontmostAt(Vec2 screenPoint) {
+    const std::vector<Ref<SceneObject>> hits = RaycastUi(screenPoint);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace Rungs
