@@ -1,6 +1,7 @@
 #include "app/register.h"
 
 #include "engine/register.h"
+#include "fsm/register.h"
 #include "presentation/register.h"
 #include "rx/register.h"
 
@@ -10,6 +11,7 @@ void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& optio
     RegisterEngine(types);
     RegisterRx(types);
     RegisterPresentation(types);
+    RegisterFsm(types);
 }
 
 }  // namespace Rungs
