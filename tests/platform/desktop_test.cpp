@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/desktop/desktop_platform.h"
+#include "tests/support/temp_folder.h"
+
+namespace Rungs {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// An X server of the test's own, named by DISPLAY.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) throw Error("No pipe");
+        const std::string reportTo = std::to_string(ends[1]);
+        server = fork();
+        if (server == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-noreset", "-screen", "0", "1280x720x24", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), 1);
+    }
+
+    ~VirtualDisplay() {
+        unsetenv("DISPLAY");
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+private:
+    pid_t server;
+};
+
+struct DesktopTest : testing::Test {
+    DesktopTest() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LC_ALL"}) unsetenv(name);
+        setenv("XDG_DATA_HOME", (home.Get() / "data").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home.Get() / "state").c_str(), 1);
+        setenv("LC_MESSAGES", "de_AT.UTF-8", 1);
+    }
+
+    /// Passes over other events.
+    template <class Event>
+    static Event Await(Display& display, std::function<bool(const Event&)> wanted = {}) {
+        for (int tries = 0; tries < 3000; ++tries) {
+            const auto event = display.PollEvent();
+            if (!event) display.Sleep(0.01);
+            const Event* found = event ? std::get_if<Event>(&*event) : nullptr;
+            if (found && (!wanted || wanted(*found))) return *found;
+        }
+        throw Error("The event did not come");
+    }
+
+    static void Xdotool(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+
+    TempFolder home;
+};
+
+TEST_F(DesktopTest, AWindowTakesInputAndQuitsOnASignal) {
+    const VirtualDisplay server;
+    DesktopPlatform platform("Window under test", "game");
+    Display& display = platform.GetDisplay();
+    EXPECT_EQ(display.NativeSize(), (PixelSize{360, 640}));
+    EXPECT_EQ(platform.GetDevice().RegionCode(), "AT");
+
+    // The portrait area is now 450 by 600 with a band of 275 on each side, and is drawn at half that.
+    display.SetResolutionCap(PixelSize{225, 900});
+    Xdotool("search --name 'Window under test' windowmove %1 0 0 windowsize --sync %1 1000 600 windowfocus --sync %1");
+    Xdotool("mousemove 375 100 click 3 click 4 key Escape");
+    const auto press = Await<PointerEvent>(display, [](auto& event) { return event.action == PointerAction::Press; });
+    EXPECT_EQ(display.ScreenSize(), (PixelSize{225, 300}));
+    EXPECT_NEAR(press.position.x, 50, 0.5);
+    EXPECT_NEAR(press.position.y, 250, 0.5);
+    EXPECT_EQ(press.button, 1);
+    EXPECT_EQ(Await<WheelEvent>(display).notches, Vec2(0, 1));
+    EXPECT_EQ(Await<KeyEvent>(display).key, "Escape");
+
+    std::raise(SIGTERM);
+    EXPECT_EQ(Await<LifeCycleEvent>(display), LifeCycleEvent::Quit);
+}
+
+TEST_F(DesktopTest, SaysWhyItCannotStart) {
+    const auto start = [] { DesktopPlatform("Test", "game"); };
+    const Path data = home.Get() / "data/game";
+    EXPECT_THAT(start, ThrowsMessage<Error>(HasSubstr("no display")));
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+    {
+        const FolderLock firstLaunch(data);
+        EXPECT_THAT(start, ThrowsMessage<Error>(HasSubstr("already running")));
+    }
+    std::filesystem::remove(data);
+    FileSystem::Disk().Write(data, "a file in the way");
+    EXPECT_THAT(start, ThrowsMessage<Error>(HasSubstr(data.string())));
+}
+
+TEST_F(DesktopTest, TheLogFileStaysWithinItsCap) {
+    const Path file = home.Get() / "logs/log.txt";
+    const SystemClock clock;
+    const LogFile log(file, clock, 200);
+    for (int i = 0; i < 12; ++i) Log::Info("entry " + std::to_string(i));
+    const std::string kept = FileSystem::Disk().Read(file).value();
+    EXPECT_LE(kept.size(), 200u);
+    EXPECT_THAT(kept, testing::EndsWith("info: entry 11\n"));
+}
+
+}  // namespace
+}  // namespace Rungs
