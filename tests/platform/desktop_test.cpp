@@ -25,7 +25,8 @@ public:
         server = fork();
         if (server == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-noreset", "-screen", "0", "1280x720x24", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-noreset", "-screen", "0", "1280x720x24",
+                   nullptr);
             _exit(1);
         }
         close(ends[1]);
@@ -65,7 +66,9 @@ struct DesktopTest : testing::Test {
         throw Error("The event did not come");
     }
 
-    static void Xdotool(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+    static void Xdotool(const std::string& commands) {
+        ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0);
+    }
 
     TempFolder home;
 };
@@ -79,9 +82,12 @@ TEST_F(DesktopTest, AWindowTakesInputAndQuitsOnASignal) {
 
     // The portrait area is now 450 by 600 with a band of 275 on each side, and is drawn at half that.
     display.SetResolutionCap(PixelSize{225, 900});
-    Xdotool("search --name 'Window under test' windowmove %1 0 0 windowsize --sync %1 1000 600 windowfocus --sync %1");
+    Xdotool(
+        "search --name 'Window under test' windowmove %1 0 0 windowsize --sync %1 1000 600 windowfocus "
+        "--sync %1");
     Xdotool("mousemove 375 100 click 3 click 4 key Escape");
-    const auto press = Await<PointerEvent>(display, [](auto& event) { return event.action == PointerAction::Press; });
+    const auto press =
+        Await<PointerEvent>(display, [](auto& event) { return event.action == PointerAction::Press; });
     EXPECT_EQ(display.ScreenSize(), (PixelSize{225, 300}));
     EXPECT_NEAR(press.position.x, 50, 0.5);
     EXPECT_NEAR(press.position.y, 250, 0.5);

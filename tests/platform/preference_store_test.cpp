@@ -61,7 +61,8 @@ TEST_F(PreferenceStoreTest, AChangeIsWrittenUnaskedByAnotherThread) {
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideWhole) {
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})", R"({"a": 4294967297})"}) {
+    for (const char* damaged :
+         {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})", R"({"a": 4294967297})"}) {
         LayOut(damaged);
         const Path aside = FreeAsidePath(files, file);
         EXPECT_FALSE(PreferenceStore(files, folder).HasKey("a")) << damaged;
@@ -85,7 +86,8 @@ TEST_F(PreferenceStoreTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
 TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldFileAndIsMadeGoodLater) {
     LayOut(R"({"coins": 1})");
     PreferenceStore store(files, folder);
-    files.FailWhen([](const FileOperation& operation) { return operation.kind == FileOperation::Kind::Write; });
+    files.FailWhen(
+        [](const FileOperation& operation) { return operation.kind == FileOperation::Kind::Write; });
     store.SetInt("coins", 2);
     EXPECT_FALSE(store.Flush());
     EXPECT_FALSE(store.Flush());
