@@ -68,9 +68,11 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
     return run;
 }
 
-GlyphBitmap Font::Rasterise(std::uint32_t glyph, float pixelsPerEm) const {
+GlyphBitmap Font::Rasterise(std::uint32_t glyph, float pixelsPerEm, float shift) const {
     constexpr int kPointsPerInch = 72, kStepsPerPoint = 64;
     FT_Face face = handles->face.get();
+    FT_Vector pen{std::lround(shift * kStepsPerPoint), 0};
+    FT_Set_Transform(face, nullptr, &pen);
     if (FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * kStepsPerPoint), 0, kPointsPerInch) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         return {};

@@ -38,8 +38,9 @@ public:
     bool Has(char32_t character) const;
     /// Shapes the bytes from `begin` to `end` of valid UTF-8, left to right; the rest of `text` is context.
     std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end) const;
-    /// Unhinted, so that a glyph has the same proportions at every size. Empty if it cannot be drawn.
-    GlyphBitmap Rasterise(std::uint32_t glyph, float pixelsPerEm) const;
+    /// Unhinted, so that a glyph has the same proportions at every size. `shift` is how far the pen stands
+    /// right of a whole pixel. Empty if the glyph cannot be drawn.
+    GlyphBitmap Rasterise(std::uint32_t glyph, float pixelsPerEm, float shift = 0) const;
 
 private:
     struct Handles;
