@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace Rungs

@@ -91,12 +91,10 @@ TextLayout LayOut(const ShapedText& text, const TextFormat& format, const Rect& 
     TextLayout layout = WrapToFit(text, format, box);
     layout.clipped = Overflows(layout, box);
 
-    const int alignment = static_cast<int>(format.alignment);
-    const Vec2 shareOfSpace = Vec2(alignment % 3, alignment / 3) / 2.0f;
-    float baseline =
-        box.Max().y - (box.height - layout.size.y) * shareOfSpace.y - kBaseline * layout.fontSize;
+    const Vec2 place = FractionsOf(format.alignment);
+    float baseline = box.y + std::lerp(layout.size.y, box.height, place.y) - kBaseline * layout.fontSize;
     for (TextLayout::Line& line : layout.lines) {
-        line.origin = {box.x + (box.width - line.width) * shareOfSpace.x, baseline};
+        line.origin = {box.x + (box.width - line.width) * place.x, baseline};
         baseline -= layout.fontSize * kLineHeight * format.lineSpacing;
     }
     return layout;

@@ -5,10 +5,9 @@
 
 #include "base/math/rect.h"
 #include "engine/text/shaped_text.h"
+#include "engine/ui/alignment.h"
 
 namespace Rungs {
-
-enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 /// The height of a line, in ems. It is the same in every script, so a screen keeps its shape in every
 /// language.
@@ -18,7 +17,7 @@ struct TextFormat {
     float fontSize = 40;
     /// When set, a text that would overflow or split a word shrinks, down to this size.
     std::optional<float> minFontSize;
-    TextAlignment alignment = TextAlignment::Center;
+    Alignment alignment = Alignment::Center;
     bool wrap = true;
     /// The distance between baselines, as a multiple of the line height.
     float lineSpacing = 1;

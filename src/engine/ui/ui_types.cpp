@@ -11,6 +11,7 @@
 #include "engine/ui/layout/child_layout.h"
 #include "engine/ui/layout/usable_area.h"
 #include "engine/ui/pointer/pointer_router.h"
+#include "engine/ui/text_label.h"
 
 namespace Rungs {
 
@@ -22,6 +23,7 @@ void RegisterUiTypes(TypeRegistry& types) {
         .Method("SetInteractable", &CanvasGroup::SetInteractable);
     types.Add<Clip>("Clip");
     types.Add<Image>("Image").Method("SetFillAmount", &Image::SetFillAmount);
+    types.Add<TextLabel>("TextLabel");
 
     types.MethodsOf<Control>().Method("SetInteractable", &Control::SetInteractable);
     types.Add<Button>("Button").Method("Click", &Button::Click);

@@ -75,18 +75,18 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
 TEST_F(TextLayoutTest, AlignsInItsBox) {
     const ShapedText text = Shaped("0");
     const Rect box{10, 20, Width("0") + 100, format.fontSize * kLineHeight + 60};
-    const auto origin = [&](TextAlignment alignment) {
+    const auto origin = [&](Alignment alignment) {
         format.alignment = alignment;
         return LayOut(text, format, box).lines[0].origin;
     };
-    const Vec2 topLeft = origin(TextAlignment::TopLeft);
+    const Vec2 topLeft = origin(Alignment::TopLeft);
     EXPECT_EQ(topLeft.x, 10);
     const struct {
-        TextAlignment alignment;
+        Alignment alignment;
         Vec2 shift;
-    } cases[] = {{TextAlignment::Center, {50, -30}},
-                 {TextAlignment::TopRight, {100, 0}},
-                 {TextAlignment::Bottom, {50, -60}}};
+    } cases[] = {{Alignment::Center, {50, -30}},
+                 {Alignment::TopRight, {100, 0}},
+                 {Alignment::Bottom, {50, -60}}};
     for (const auto& [alignment, shift] : cases) {
         EXPECT_NEAR(origin(alignment).x - topLeft.x, shift.x, 1e-3);
         EXPECT_NEAR(origin(alignment).y - topLeft.y, shift.y, 1e-3);
