@@ -62,7 +62,8 @@ struct AnimationLayer {
     std::vector<AnimationTransition> transitions;
 };
 
-/// The states that an `AnimationPlayer` can be in and the ways between them. docs/animation.md has the format.
+/// The states that an `AnimationPlayer` can be in and the ways between them. docs/animation.md has the
+/// format.
 class AnimationGraph final : public DataAsset {
 public:
     void Fields(FieldList& fields) override;

@@ -18,7 +18,8 @@ void AnimationPlayer::SetGraph(Ref<AnimationGraph> value) {
 }
 
 AnimationRun& AnimationPlayer::Run() {
-    if (!run) run = graph ? std::make_unique<AnimationRun>(*graph, Object()) : std::make_unique<AnimationRun>();
+    if (!run)
+        run = graph ? std::make_unique<AnimationRun>(*graph, Object()) : std::make_unique<AnimationRun>();
     return *run;
 }
 
@@ -97,7 +98,8 @@ bool* AnimationPlayer::FindTrigger(std::string_view name) {
 }
 
 void AnimationPlayer::LogUnknown(std::string_view kind, std::string_view name) const {
-    Log::Error("The animation of " + Object().Path() + " has no " + std::string(kind) + " \"" + std::string(name) + "\"");
+    Log::Error("The animation of " + Object().Path() + " has no " + std::string(kind) + " \"" +
+               std::string(name) + "\"");
 }
 
 void AnimationPlayer::Fields(FieldList& fields) {

@@ -61,7 +61,9 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name);
-    std::vector<std::string> TriggerNames() const { return graph ? graph->triggers : std::vector<std::string>(); }
+    std::vector<std::string> TriggerNames() const {
+        return graph ? graph->triggers : std::vector<std::string>();
+    }
 
     void Fields(FieldList& fields) override;
     void OnEnable() override;

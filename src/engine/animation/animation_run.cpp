@@ -29,9 +29,11 @@ AnimationRun::AnimationRun(const AnimationGraph& graph, SceneObject& root) {
 
 void AnimationRun::Bind(const AnimationState& state, const AnimationTrack& track, SceneObject& root) {
     const Ref<SceneObject> object = track.path.empty() ? &root : root.Find(track.path);
-    if (!object) throw KeyNotFoundError("The animation of " + root.Path() + " finds no \"" + track.path + "\"");
-    auto channel = std::ranges::find_if(
-        channels, [&](const Channel& known) { return known.object == object && known.property == track.property; });
+    if (!object)
+        throw KeyNotFoundError("The animation of " + root.Path() + " finds no \"" + track.path + "\"");
+    auto channel = std::ranges::find_if(channels, [&](const Channel& known) {
+        return known.object == object && known.property == track.property;
+    });
     if (channel == channels.end()) {
         channel = channels.insert(channel, {object, track.property, ReadProperty(*object, track.property)});
     }
@@ -39,13 +41,15 @@ void AnimationRun::Bind(const AnimationState& state, const AnimationTrack& track
 }
 
 AnimationRun::Layer& AnimationRun::LayerAt(int index) {
-    if (index < 0 || index >= std::ssize(layers)) throw IndexError("No animation layer " + std::to_string(index));
+    if (index < 0 || index >= std::ssize(layers))
+        throw IndexError("No animation layer " + std::to_string(index));
     return layers[index];
 }
 
 const AnimationTransition* AnimationRun::DueTransition(const Layer& layer) const {
     for (const AnimationTransition& transition : layer.design.transitions) {
-        const bool leavesThisState = transition.from.empty() || layer.design.FindState(transition.from) == layer.state;
+        const bool leavesThisState =
+            transition.from.empty() || layer.design.FindState(transition.from) == layer.state;
         if (leavesThisState && (transition.trigger.empty() || triggers.at(transition.trigger)) &&
             (!transition.exitTime || layer.normalizedTime >= *transition.exitTime)) {
             return &transition;
@@ -75,10 +79,12 @@ float AnimationRun::Blend(std::size_t channelIndex) {
     for (Layer& layer : layers) {
         float own = value;
         if (const auto curve = channel.curves.find(layer.state); curve != channel.curves.end()) {
-            const double time = layer.normalizedTime - (layer.state->loop ? std::floor(layer.normalizedTime) : 0);
+            const double time =
+                layer.normalizedTime - (layer.state->loop ? std::floor(layer.normalizedTime) : 0);
             own = curve->second->Evaluate(static_cast<float>(time) * layer.state->Length());
         }
-        if (layer.fadeLeft > 0) own = std::lerp(own, layer.fadeFrom[channelIndex], layer.fadeLeft / layer.fadeLength);
+        if (layer.fadeLeft > 0)
+            own = std::lerp(own, layer.fadeFrom[channelIndex], layer.fadeLeft / layer.fadeLength);
         layer.pose[channelIndex] = own;
         value = std::lerp(value, own, layer.weight);
     }
@@ -90,7 +96,8 @@ void AnimationRun::Pose(bool evenIfUnchanged) {
         Channel& channel = channels[i];
         const float value = Blend(i);
         const bool changed = std::exchange(channel.written, value) != value;
-        if (channel.object && (changed || evenIfUnchanged)) WriteProperty(*channel.object, channel.property, value);
+        if (channel.object && (changed || evenIfUnchanged))
+            WriteProperty(*channel.object, channel.property, value);
     }
 }
 

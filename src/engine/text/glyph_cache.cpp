@@ -27,15 +27,16 @@ void GlyphCache::AddGlyph(Mesh& mesh, const MeshContext& context, const Font& fo
     const float x = std::round(pen.x * scale * placesPerPixel) / placesPerPixel;
     const Vec2 pixel(std::floor(x), std::round(pen.y * scale));
 
-    const Picture& picture = Find(context.atlas, font, glyph, static_cast<int>(std::lround(raster * kStepsPerPixel)),
-                                  static_cast<int>((x - pixel.x) * kStepsPerPixel));
+    const Picture& picture =
+        Find(context.atlas, font, glyph, static_cast<int>(std::lround(raster * kStepsPerPixel)),
+             static_cast<int>((x - pixel.x) * kStepsPerPixel));
     const Vec2 corner = pixel + picture.lowerLeft;
     const Vec2 size(picture.region.size.width, picture.region.size.height);
     mesh.AddQuad(Rect::FromCorners(corner / scale, (corner + size) / scale), picture.region, color);
 }
 
-const GlyphCache::Picture& GlyphCache::Find(Atlas& atlas, const Font& font, std::uint32_t glyph, int sizeSteps,
-                                            int shiftSteps) {
+const GlyphCache::Picture& GlyphCache::Find(Atlas& atlas, const Font& font, std::uint32_t glyph,
+                                            int sizeSteps, int shiftSteps) {
     FontPictures& held = fonts[&font];
     if (held.atlasGeneration != atlas.Generation()) {
         held.atlasGeneration = atlas.Generation();
@@ -43,7 +44,8 @@ const GlyphCache::Picture& GlyphCache::Find(Atlas& atlas, const Font& font, std:
     }
     if (held.atlasSource == 0) held.atlasSource = atlas.NewSource();
 
-    const AtlasKey key{held.atlasSource, std::uint64_t{glyph} << 32 | static_cast<unsigned>(sizeSteps << 8 | shiftSteps)};
+    const AtlasKey key{held.atlasSource,
+                       std::uint64_t{glyph} << 32 | static_cast<unsigned>(sizeSteps << 8 | shiftSteps)};
     const auto [entry, isNew] = held.pictures.try_emplace(key.item);
     Picture& picture = entry->second;
     if (!isNew) return picture;

@@ -12,8 +12,8 @@ class GlyphCache {
 public:
     /// Adds a glyph to `mesh`, with its corners on whole pixels of the context's scale. `pen` and `fontSize`
     /// are in local units. `font` must outlive the cache.
-    void AddGlyph(Mesh& mesh, const MeshContext& context, const Font& font, std::uint32_t glyph, float fontSize,
-                  Vec2 pen, Rgba color);
+    void AddGlyph(Mesh& mesh, const MeshContext& context, const Font& font, std::uint32_t glyph,
+                  float fontSize, Vec2 pen, Rgba color);
 
 private:
     struct Picture {

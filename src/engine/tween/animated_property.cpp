@@ -14,7 +14,8 @@ namespace {
 template <class Edit>
 void Access(const SceneObject& object, AnimatedProperty property, Edit edit) {
     const auto need = [&]<class T>(T* component) -> T& {
-        if (!component) throw InvalidOperationError(object.Path() + " has no " + EnumName(property) + " to animate");
+        if (!component)
+            throw InvalidOperationError(object.Path() + " has no " + EnumName(property) + " to animate");
         return *component;
     };
     const auto channel = [&](float Color::*member) {
@@ -45,23 +46,32 @@ void Access(const SceneObject& object, AnimatedProperty property, Edit edit) {
                 return;
             }
             return channel(&Color::a);
-        case AnimatedProperty::Red: return channel(&Color::r);
-        case AnimatedProperty::Green: return channel(&Color::g);
-        case AnimatedProperty::Blue: return channel(&Color::b);
+        case AnimatedProperty::Red:
+            return channel(&Color::r);
+        case AnimatedProperty::Green:
+            return channel(&Color::g);
+        case AnimatedProperty::Blue:
+            return channel(&Color::b);
         case AnimatedProperty::Fill: {
             Image& image = need(object.Peek<Image>());
             if (float amount = image.FillAmount(); edit(amount)) image.SetFillAmount(amount);
             return;
         }
-        case AnimatedProperty::X: return position(0);
-        case AnimatedProperty::Y: return position(1);
+        case AnimatedProperty::X:
+            return position(0);
+        case AnimatedProperty::Y:
+            return position(1);
         case AnimatedProperty::Scale:
             if (float factor = transform.LocalScale().x; edit(factor)) transform.SetLocalScale(Vec3(factor));
             return;
-        case AnimatedProperty::ScaleX: return scale(0);
-        case AnimatedProperty::ScaleY: return scale(1);
-        case AnimatedProperty::Rotation: return angle(2);
-        case AnimatedProperty::RotationY: return angle(1);
+        case AnimatedProperty::ScaleX:
+            return scale(0);
+        case AnimatedProperty::ScaleY:
+            return scale(1);
+        case AnimatedProperty::Rotation:
+            return angle(2);
+        case AnimatedProperty::RotationY:
+            return angle(1);
     }
 }
 

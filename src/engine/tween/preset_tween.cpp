@@ -10,7 +10,8 @@ void PresetTween::Play() {
     if (!tween) {
         if (!from) from = ReadProperty(Object(), property);
         WriteProperty(Object(), property, *from);
-        tween = Tweens::Value(this, *from, to, duration, [this](float value) { WriteProperty(Object(), property, value); });
+        tween = Tweens::Value(this, *from, to, duration,
+                              [this](float value) { WriteProperty(Object(), property, value); });
         tween.SetEase(ease).SetDelay(delay).SetLoops(loops, loopMode).SetRealTime(realTime);
         if (!curve.Keys().empty()) tween.SetEase(curve);
     }

@@ -47,7 +47,9 @@ void Timeline::Seek(double time) {
 
     const double loopsRun = IsThrough() ? loops : duration > 0 ? (time - delay) / duration : 1;
     const long long current = IsThrough() ? loops - 1 : static_cast<long long>(loopsRun);
-    const auto isBackwards = [&](long long index) { return loopMode == LoopMode::ThereAndBack && index % 2 == 1; };
+    const auto isBackwards = [&](long long index) {
+        return loopMode == LoopMode::ThereAndBack && index % 2 == 1;
+    };
     if (const long long last = std::exchange(loop, current); last < current) OnLoop(isBackwards(last));
 
     const auto progress = static_cast<float>(loopsRun - static_cast<double>(current));

@@ -17,7 +17,8 @@ public:
     void Add(std::unique_ptr<Timeline> timeline) { timelines.push_back(std::move(timeline)); }
 
     std::unique_ptr<Timeline> Take(const Timeline* wanted) {
-        const auto found = std::ranges::find(timelines.rbegin(), timelines.rend(), wanted, &std::unique_ptr<Timeline>::get);
+        const auto found =
+            std::ranges::find(timelines.rbegin(), timelines.rend(), wanted, &std::unique_ptr<Timeline>::get);
         return found == timelines.rend() ? nullptr : std::move(*found);
     }
 
@@ -66,7 +67,8 @@ const Tween& Tween::SetDelay(float seconds) const {
 }
 
 const Tween& Tween::SetLoops(int count, LoopMode mode) const {
-    return Set(&Timeline::loops, count < 0 ? kLoopForever : std::max(count, 1)).Set(&Timeline::loopMode, mode);
+    return Set(&Timeline::loops, count < 0 ? kLoopForever : std::max(count, 1))
+        .Set(&Timeline::loopMode, mode);
 }
 
 const Tween& Tween::SetRealTime(bool realTime) const {
@@ -119,7 +121,8 @@ const Sequence& Sequence::AppendCallback(Callback<> callback) const {
     return Append(Interval(0).OnComplete(std::move(callback)));
 }
 
-const Sequence& Sequence::Add(const Tween& part, void (SequenceTimeline::*place)(std::unique_ptr<Timeline>)) const {
+const Sequence& Sequence::Add(const Tween& part,
+                              void (SequenceTimeline::*place)(std::unique_ptr<Timeline>)) const {
     if (!timeline) part.Kill();
     if (!timeline || !part) return *this;
     const bool fits = part.timeline->loops != kLoopForever && part.timeline != timeline;

@@ -9,7 +9,8 @@ namespace Rungs {
 /// killed, and quietly when its target is destroyed. The handle is then false and its methods do nothing.
 /// What a callback throws is logged. Main thread only.
 ///
-///     pop = Tweens::Scale(&GetTransform(), 1, 0.15f).SetEase(Ease::OutBack).OnComplete({this, &Card::OnShown});
+///     pop = Tweens::Scale(&GetTransform(), 1, 0.15f).SetEase(Ease::OutBack).OnComplete({this,
+///     &Card::OnShown});
 class Tween {
 public:
     Tween() = default;
@@ -54,7 +55,8 @@ private:
 };
 
 /// Tweens played as one, on the sequence's clock. A part is set up before it is added, and may not loop for
-/// ever or be in another sequence (`ArgumentError`). When an unfinished part loses its target, the whole ends.
+/// ever or be in another sequence (`ArgumentError`). When an unfinished part loses its target, the whole
+/// ends.
 ///
 ///     Sequence().Append(fadeIn).Join(grow).AppendInterval(1).Append(fadeOut).OnComplete(done);
 class Sequence : public Tween {

@@ -13,7 +13,9 @@ Tween To(const Ref<Target>& target, Get get, Set set, Value to, float seconds) {
     Target& object = *target;
     auto timeline = std::make_unique<ValueTimeline>(seconds, [=, &object]() -> ValueTimeline::Apply {
         const Value from = std::invoke(get, object);
-        return [=, &object](float share) { std::invoke(set, object, share == 1 ? to : from + (to - from) * share); };
+        return [=, &object](float share) {
+            std::invoke(set, object, share == 1 ? to : from + (to - from) * share);
+        };
     });
     timeline->target = target;
     return Tween(std::move(timeline));

@@ -10,18 +10,23 @@ namespace {
 
 /// Each angle between -180 and 180.
 Vec3 Signed(Vec3 degrees) {
-    return {std::remainder(degrees.x, 360.0f), std::remainder(degrees.y, 360.0f), std::remainder(degrees.z, 360.0f)};
+    return {std::remainder(degrees.x, 360.0f), std::remainder(degrees.y, 360.0f),
+            std::remainder(degrees.z, 360.0f)};
 }
 
 }  // namespace
 
 Tween Value(const Ref<const Referable>& target, std::function<float()> get, std::function<void(float)> set,
             float to, float seconds) {
-    return To(target, [get = std::move(get)](auto&) { return get(); }, [set = std::move(set)](auto&, float value) { set(value); }, to, seconds);
+    return To(
+        target, [get = std::move(get)](auto&) { return get(); },
+        [set = std::move(set)](auto&, float value) { set(value); }, to, seconds);
 }
 
-Tween Value(const Ref<const Referable>& target, float from, float to, float seconds, std::function<void(float)> set) {
-    return Value(target, [from] { return from; }, std::move(set), to, seconds);
+Tween Value(const Ref<const Referable>& target, float from, float to, float seconds,
+            std::function<void(float)> set) {
+    return Value(
+        target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween Scale(const Ref<Transform>& target, float to, float seconds) {

@@ -22,7 +22,8 @@ namespace Tweens {
 /// Any number. `target` is what `get` and `set` work on; they are not called once it is gone.
 Tween Value(const Ref<const Referable>& target, std::function<float()> get, std::function<void(float)> set,
             float to, float seconds);
-Tween Value(const Ref<const Referable>& target, float from, float to, float seconds, std::function<void(float)> set);
+Tween Value(const Ref<const Referable>& target, float from, float to, float seconds,
+            std::function<void(float)> set);
 
 /// The same scale on all three axes.
 Tween Scale(const Ref<Transform>& target, float to, float seconds);

@@ -31,16 +31,20 @@ Tween Fill(const Ref<Image>& target, float to, float seconds) {
 }
 
 Tween HorizontalScroll(const Ref<ScrollView>& target, float to, float seconds) {
-    return To(target, &ScrollView::HorizontalNormalizedPosition, &ScrollView::SetHorizontalNormalizedPosition, to, seconds);
+    return To(target, &ScrollView::HorizontalNormalizedPosition, &ScrollView::SetHorizontalNormalizedPosition,
+              to, seconds);
 }
 
 Tween VerticalScroll(const Ref<ScrollView>& target, float to, float seconds) {
-    return To(target, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition, to, seconds);
+    return To(target, &ScrollView::VerticalNormalizedPosition, &ScrollView::SetVerticalNormalizedPosition, to,
+              seconds);
 }
 
 Tween Text(const Ref<TextLabel>& target, std::string_view text, float seconds) {
     const TypedText typed(text, target->HasMarkup());
-    const auto show = [target, typed](float steps) { target->SetText(typed.Prefix(static_cast<int>(steps))); };
+    const auto show = [target, typed](float steps) {
+        target->SetText(typed.Prefix(static_cast<int>(steps)));
+    };
     return Value(target, 0, static_cast<float>(typed.StepCount()), seconds, show).SetEase(Ease::Linear);
 }
 

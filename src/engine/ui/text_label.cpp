@@ -18,7 +18,8 @@ struct Typesetter {
     void AddSprite(Mesh& mesh, const MeshContext& context, const std::string& name, const Rect& area) {
         const std::string path = std::string(kInlineSpriteFolder) + name;
         if (const Ref<Sprite> sprite = Assets::Load<Sprite>(path)) {
-            if (const AtlasRegion* picture = sprite->Rasterise(context, area.Size())) mesh.AddQuad(area, *picture);
+            if (const AtlasRegion* picture = sprite->Rasterise(context, area.Size()))
+                mesh.AddQuad(area, *picture);
         } else if (reportedSprites.insert(name).second) {
             Log::Error("A sprite tag names the missing picture " + path);
         }
@@ -74,7 +75,8 @@ float TextLabel::PreferredHeight() {
 
 std::optional<ShownText> TextLabel::GetShownText() {
     const auto& [styled, shaped] = GetContent();
-    return ShownText{styled.Plain(), LayOut(shaped, format, GetRect().LocalRect()).clipped, shaped.missingGlyphs};
+    return ShownText{styled.Plain(), LayOut(shaped, format, GetRect().LocalRect()).clipped,
+                     shaped.missingGlyphs};
 }
 
 void TextLabel::BuildMesh(Mesh& mesh, const MeshContext& context) {
@@ -82,7 +84,8 @@ void TextLabel::BuildMesh(Mesh& mesh, const MeshContext& context) {
     const TextLayout layout = LayOut(shown.shaped, format, GetRect().LocalRect());
     Typesetter& typesetter = Slot<Typesetter>();
     const auto addGlyph = [&](const ShapedText::Glyph& glyph, Vec2 pen, Color color) {
-        typesetter.glyphs.AddGlyph(mesh, context, *glyph.font, glyph.index, layout.fontSize, pen, ToRgba(color));
+        typesetter.glyphs.AddGlyph(mesh, context, *glyph.font, glyph.index, layout.fontSize, pen,
+                                   ToRgba(color));
     };
 
     mesh.snapToPixels = true;

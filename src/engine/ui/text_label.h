@@ -14,7 +14,8 @@ namespace Rungs {
 ///     "text": "", "fontSize": 40, "minFontSize": null, "weight": "Regular", "alignment": "Center",
 ///     "wrap": true, "lineSpacing": 1, "markup": true, "shadowColor": "#00000000", "shadowOffset": [0, -4]
 ///
-/// `TextFormat` says what they mean and `StyledText` lists the tags; a sprite tag names a picture in Art/Icons.
+/// `TextFormat` says what they mean and `StyledText` lists the tags; a sprite tag names a picture in
+/// Art/Icons.
 class TextLabel final : public Graphic {
 public:
     TextLabel() { SetTakesPointer(false); }

@@ -43,7 +43,8 @@ float GetTargetVariableValue(const Progressor& progressor, TargetVariable target
 class ProgressTarget : public Component {
 public:
     virtual void UpdateTarget(const Progressor& progressor) = 0;
-    /// For setting up a new view: takes the component to control from the view's own object, where that makes sense.
+    /// For setting up a new view: takes the component to control from the view's own object, where that makes
+    /// sense.
     virtual void Reset() {}
 };
 

@@ -14,8 +14,8 @@ void Raise(const ProgressorEngineEvent& event, float number) {
     Guarded([&] { event.Invoke(number); });
 }
 
-void RaisePair(const ProgressorEngineEvent& valueEvent, float value, const ProgressorEngineEvent& progressEvent,
-               float progress) {
+void RaisePair(const ProgressorEngineEvent& valueEvent, float value,
+               const ProgressorEngineEvent& progressEvent, float progress) {
     Guarded([&] {
         valueEvent.Invoke(value);
         progressEvent.Invoke(progress);
@@ -66,7 +66,8 @@ bool Progressor::ChangeAnimateValue(float number, Tell tell) {
 void Progressor::GlideIfSmooth() {
     if (animateValueMode == AnimateValueMode::Smooth) {
         StartAnimateValueMachine();
-    } else if (animateValueMode != AnimateValueMode::Instant && animateValueMode != AnimateValueMode::Custom) {
+    } else if (animateValueMode != AnimateValueMode::Instant &&
+               animateValueMode != AnimateValueMode::Custom) {
         Log::Error("Chưa code cho animate value này: " + EnumName(animateValueMode));
     }
 }
@@ -148,7 +149,9 @@ void Progressor::ForeachListProgressTarget(const Callback<ProgressTarget&>& acti
 }
 
 void Progressor::UpdateProgressTarget() const {
-    Guarded([this] { ForeachListProgressTarget([this](ProgressTarget& target) { target.UpdateTarget(*this); }); });
+    Guarded([this] {
+        ForeachListProgressTarget([this](ProgressTarget& target) { target.UpdateTarget(*this); });
+    });
 }
 
 void Progressor::StartAnimateValueMachine() {

@@ -21,7 +21,9 @@ class Progressor final : public Component {
 public:
     /// With `WholeNumbers` these are rounded down, and so are the numbers that progress is made from.
     float Value() const { return Shown(value); }
-    float AnimateValue() const { return Shown(animateValueMode == AnimateValueMode::Instant ? value : animateValue); }
+    float AnimateValue() const {
+        return Shown(animateValueMode == AnimateValueMode::Instant ? value : animateValue);
+    }
     float MinValue() const { return Shown(minValue); }
     float MaxValue() const { return Shown(maxValue); }
     /// From 0 to 1; 0 for an empty range.
@@ -82,7 +84,8 @@ public:
     /// A view that throws ends the pass.
     void UpdateProgressTarget() const;
 
-    /// Lets the animate value glide to the value, from the next frame on. A disabled bar waits until it is enabled.
+    /// Lets the animate value glide to the value, from the next frame on. A disabled bar waits until it is
+    /// enabled.
     void StartAnimateValueMachine();
     void StopAnimateValueMachine() { StopRoutine(smoothing); }
 

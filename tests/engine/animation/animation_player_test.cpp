@@ -39,8 +39,10 @@ protected:
 TEST_F(AnimationPlayerTest, SamplesAStateAndHoldsItAtSpeedZero) {
     Start();
     player->SetSpeed(0);
-    const struct { const char* state; float time, x; } cases[] = {
-        {"Slide", 0.4f, 4}, {"Base.Slide", 3, 10}, {"Swing", 2.5f, 4}, {"Idle", 0, 20}};
+    const struct {
+        const char* state;
+        float time, x;
+    } cases[] = {{"Slide", 0.4f, 4}, {"Base.Slide", 3, 10}, {"Swing", 2.5f, 4}, {"Idle", 0, 20}};
     for (const auto& [state, time, x] : cases) {
         player->Sample(state, time);
         EXPECT_NEAR(X(), x, 1e-4) << state;
@@ -95,16 +97,18 @@ TEST_F(AnimationPlayerTest, ALayerDrivenByAParameterBlendsByItsWeight) {
 }
 
 TEST_F(AnimationPlayerTest, NamesWhatItCannotFind) {
-    Start(R"({"layers": [{"states": [{"name": "A", "tracks": [{"path": "Leg"}, {"path": "Arm", "property": "Fill"}]}]}]})");
+    Start(
+        R"({"layers": [{"states": [{"name": "A", "tracks": [{"path": "Leg"}, {"path": "Arm", "property": "Fill"}]}]}]})");
     player->Play("B");
     player->SetFloat("level", 1);
     RunSeconds(0.1);
     for (const char* name : {"Leg", "Fill", "\"B\"", "level"}) EXPECT_EQ(log.Take(name), 1) << name;
     EXPECT_THROW(player->LayerWeight(1), IndexError);
 
-    for (const char* json : {R"({"layers": [{}]})", R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "B"}]}]})",
-                             R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "t"}]}]})",
-                             R"({"layers": [{"states": [{"tracks": [{"keys": [[1, 2, 3]]}]}]}]})"}) {
+    for (const char* json :
+         {R"({"layers": [{}]})", R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "B"}]}]})",
+          R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "t"}]}]})",
+          R"({"layers": [{"states": [{"tracks": [{"keys": [[1, 2, 3]]}]}]}]})"}) {
         EXPECT_THROW(Start(json), AssetError) << json;
     }
 }

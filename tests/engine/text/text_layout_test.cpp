@@ -84,9 +84,8 @@ TEST_F(TextLayoutTest, AlignsInItsBox) {
     const struct {
         Alignment alignment;
         Vec2 shift;
-    } cases[] = {{Alignment::Center, {50, -30}},
-                 {Alignment::TopRight, {100, 0}},
-                 {Alignment::Bottom, {50, -60}}};
+    } cases[] = {
+        {Alignment::Center, {50, -30}}, {Alignment::TopRight, {100, 0}}, {Alignment::Bottom, {50, -60}}};
     for (const auto& [alignment, shift] : cases) {
         EXPECT_NEAR(origin(alignment).x - topLeft.x, shift.x, 1e-3);
         EXPECT_NEAR(origin(alignment).y - topLeft.y, shift.y, 1e-3);

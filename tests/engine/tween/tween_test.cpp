@@ -17,7 +17,9 @@ protected:
         box = &SceneObject::Create("Box")->GetTransform();
     }
     float X() const { return box->LocalPosition().x; }
-    Tween MoveTo(float x, float seconds) { return Tweens::LocalPosition(box, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
+    Tween MoveTo(float x, float seconds) {
+        return Tweens::LocalPosition(box, {x, 0, 0}, seconds).SetEase(Ease::Linear);
+    }
     Callback<> Note(std::string text) {
         return [this, text] { notes.push_back(text); };
     }
@@ -27,7 +29,8 @@ protected:
 };
 
 TEST_F(TweenTest, EasesOutFromTheValueAtItsFirstStepAndCompletesOnce) {
-    const Tween tween = Tweens::LocalPosition(box, {0.7f, 0, 0}, 1).OnComplete(Note("done")).OnKill(Note("killed"));
+    const Tween tween =
+        Tweens::LocalPosition(box, {0.7f, 0, 0}, 1).OnComplete(Note("done")).OnKill(Note("killed"));
     box->SetLocalPosition({-0.3f, 0, 0});
     RunSeconds(0.5);
     EXPECT_NEAR(X(), 0.45, 1e-4);
@@ -40,17 +43,36 @@ TEST_F(TweenTest, EasesOutFromTheValueAtItsFirstStepAndCompletesOnce) {
 }
 
 TEST_F(TweenTest, DelaysLoopsAndCurvesShapeTheWay) {
-    const struct { const char* name; std::function<Tween()> start; float seconds, x; bool running; } cases[] = {
+    const struct {
+        const char* name;
+        std::function<Tween()> start;
+        float seconds, x;
+        bool running;
+    } cases[] = {
         {"delay", [&] { return MoveTo(10, 1).SetDelay(1); }, 1.5f, 5, true},
         {"restart", [&] { return MoveTo(10, 1).SetLoops(3); }, 1.25f, 2.5f, true},
-        {"on the way back", [&] { return MoveTo(10, 1).SetLoops(2, LoopMode::ThereAndBack); }, 1.25f, 7.5f, true},
+        {"on the way back", [&] { return MoveTo(10, 1).SetLoops(2, LoopMode::ThereAndBack); }, 1.25f, 7.5f,
+         true},
         {"back again", [&] { return MoveTo(10, 1).SetLoops(2, LoopMode::ThereAndBack); }, 2, 0, false},
         {"for ever", [&] { return MoveTo(10, 1).SetLoops(kLoopForever); }, 4.5f, 5, true},
         {"no duration", [&] { return MoveTo(10, 0); }, 0.05f, 10, false},
-        {"overshoot", [&] { return MoveTo(10, 1).SetEase(Curve({{0, 0}, {1, 1.2f}, {2, 1}})); }, 0.5f, 12, true},
-        {"sequence", [&] { return Sequence().Append(MoveTo(10, 1)).AppendInterval(1).Append(MoveTo(0, 1)); }, 2.25f, 7.5f, true},
-        {"sequence again", [&] { return Sequence().Append(MoveTo(10, 1)).Append(MoveTo(30, 1)).SetLoops(2); }, 2.5f, 5, true},
-        {"sequence back", [&] { return Sequence().Append(MoveTo(10, 1)).Append(MoveTo(30, 1)).SetLoops(2, LoopMode::ThereAndBack); }, 3.75f, 2.5f, true}};
+        {"overshoot",
+         [&] {
+             return MoveTo(10, 1).SetEase(Curve({{0, 0}, {1, 1.2f}, {2, 1}}));
+         },
+         0.5f, 12, true},
+        {"sequence", [&] { return Sequence().Append(MoveTo(10, 1)).AppendInterval(1).Append(MoveTo(0, 1)); },
+         2.25f, 7.5f, true},
+        {"sequence again", [&] { return Sequence().Append(MoveTo(10, 1)).Append(MoveTo(30, 1)).SetLoops(2); },
+         2.5f, 5, true},
+        {"sequence back",
+         [&] {
+             return Sequence()
+                 .Append(MoveTo(10, 1))
+                 .Append(MoveTo(30, 1))
+                 .SetLoops(2, LoopMode::ThereAndBack);
+         },
+         3.75f, 2.5f, true}};
     for (const auto& [name, start, seconds, x, running] : cases) {
         box->SetLocalPosition({0, 0, 0});
         const Tween tween = start();
@@ -71,8 +93,13 @@ TEST_F(TweenTest, OnlyRealTimeTweensRunWhileTheGameStandsStill) {
 }
 
 TEST_F(TweenTest, TurnsTheShortWayUnlessToldToCountTheDegrees) {
-    const struct { float to; Tweens::Turn turn; float afterAQuarter; } cases[] = {
-        {-356, Tweens::Turn::Shortest, 1}, {-356, Tweens::Turn::Beyond360, 271}, {800, Tweens::Turn::Beyond360, 200}};
+    const struct {
+        float to;
+        Tweens::Turn turn;
+        float afterAQuarter;
+    } cases[] = {{-356, Tweens::Turn::Shortest, 1},
+                 {-356, Tweens::Turn::Beyond360, 271},
+                 {800, Tweens::Turn::Beyond360, 200}};
     for (const auto& [to, turn, afterAQuarter] : cases) {
         box->SetLocalEulerAngles({0, 0, 0});
         Tweens::Rotation(box, {0, 0, to}, 1, turn).SetEase(Ease::Linear);
@@ -137,16 +164,19 @@ TEST_F(TweenTest, APresetPausesRestsWhileHiddenAndPlaysAgainAfterAKill) {
     const Ref<SceneObject> mark = InstantiateJson(R"({"Transform": {"position": [2, 0, 0]},
         "PresetTween": {"property": "X", "to": 12, "duration": 1, "ease": "Linear"}})");
     const Ref<PresetTween> preset = mark->GetComponent<PresetTween>();
-    const struct { const char* name; std::function<void()> act; float x; } steps[] = {
-        {"not played", [] {}, 2},
-        {"played", [&] { preset->Play(); }, 4},
-        {"hidden", [&] { mark->SetActive(false); }, 4},
-        {"shown", [&] { mark->SetActive(true); }, 6},
-        {"paused", [&] { preset->Pause(); }, 6},
-        {"still paused", [&] { mark->SetActive(false), mark->SetActive(true); }, 6},
-        {"resumed", [&] { preset->Play(); }, 8},
-        {"killed", [&] { preset->Kill(); }, 8},
-        {"played again", [&] { preset->Play(); }, 4}};
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        float x;
+    } steps[] = {{"not played", [] {}, 2},
+                 {"played", [&] { preset->Play(); }, 4},
+                 {"hidden", [&] { mark->SetActive(false); }, 4},
+                 {"shown", [&] { mark->SetActive(true); }, 6},
+                 {"paused", [&] { preset->Pause(); }, 6},
+                 {"still paused", [&] { mark->SetActive(false), mark->SetActive(true); }, 6},
+                 {"resumed", [&] { preset->Play(); }, 8},
+                 {"killed", [&] { preset->Kill(); }, 8},
+                 {"played again", [&] { preset->Play(); }, 4}};
     for (const auto& [name, act, x] : steps) {
         act();
         RunSeconds(0.2);

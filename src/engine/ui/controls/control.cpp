@@ -1,5 +1,6 @@
 #include "engine/ui/controls/control.h"
 
+#include "engine/animation/animation_player.h"
 #include "engine/stored/fields.h"
 #include "engine/ui/canvas_group.h"
 
@@ -53,7 +54,19 @@ void Control::ShowState(ControlState state) {
     }
 }
 
-void Control::SetTrigger(ControlState) {}
+void Control::SetTrigger(ControlState state) {
+    const Ref<AnimationPlayer> player = GetComponent<AnimationPlayer>();
+    if (!player) return;
+    // Going by the graph's triggers lets it leave out the states that it has no look for.
+    for (const std::string& name : player->TriggerNames()) {
+        if (name == triggers[state]) {
+            player->SetTrigger(name);
+        } else if (name == triggers.normal || name == triggers.highlighted || name == triggers.pressed ||
+                   name == triggers.selected || name == triggers.disabled) {
+            player->ResetTrigger(name);
+        }
+    }
+}
 
 void Control::OnEnable() {
     ++RectOf(*this).roles.pointerAreas;
