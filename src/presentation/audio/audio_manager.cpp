@@ -16,6 +16,11 @@ Ref<AudioManager> AudioManager::Instance() {
     return Slot<Registered>().manager;
 }
 
+bool AudioManager::CheckRegistered() {
+    if (!Instance()) Log::Error("There is no audio manager");
+    return static_cast<bool>(Instance());
+}
+
 void AudioManager::OnCreate() {
     if (Instance()) return DestroyImmediate(Ref<SceneObject>(&Object()));
     Slot<Registered>().manager = this;
@@ -31,18 +36,18 @@ void AudioManager::Fields(FieldList& fields) {
     fields("audioMixer", audioMixer);
 }
 
-Ref<AudioSourceController> AudioManager::Play(const Ref<AudioAsset>& asset) {
-    if (!ValidateAudioAsset(asset)) return {};
+SoundHandle AudioManager::Play(const Ref<AudioAsset>& asset) {
+    if (!ValidateAudioAsset(asset) || !CheckRegistered()) return {};
     const Ref<AudioSourceController> controller = AudioSourceControllerPool::GetFromPool();
     controller->Object().SetName("[ASC] " + asset->GetAudioClip()->Name());
     controller->SetAudioClip(asset->GetAudioClip());
     controller->SetOutputAudioMixerGroup(GetAudioMixerGroup(*asset));
     controller->Play();
-    return controller;
+    return SoundHandle(*controller);
 }
 
 void AudioManager::PlayOnAudioSource(AudioSource& source, const Ref<AudioAsset>& asset) {
-    if (!ValidateAudioAsset(asset)) return;
+    if (!ValidateAudioAsset(asset) || !CheckRegistered()) return;
     source.Stop();
     source.SetClip(asset->GetAudioClip());
     source.settings.outputAudioMixerGroup = GetAudioMixerGroup(*asset);

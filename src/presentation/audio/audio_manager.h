@@ -2,14 +2,14 @@
 
 #include "presentation/audio/audio_asset.h"
 #include "presentation/audio/audio_database.h"
-#include "presentation/audio/audio_source_controller.h"
+#include "presentation/audio/sound_handle.h"
 #include "presentation/audio/volume_type.h"
 
 namespace Rungs::Brask::AudioSystem {
 
 /// Plays the game's sounds and keeps the channel volumes. The first one created is kept across scene loads,
-/// and any later one destroys its object. While there is none, sounds play through no group and every channel
-/// stays at full volume. Main thread only.
+/// and any later one destroys its object. While there is none, playing and setting a volume are logged errors
+/// and every volume reads as 1. Main thread only.
 class AudioManager final : public Component {
 public:
     /// The range of a channel that can be heard.
@@ -19,7 +19,7 @@ public:
     const Ref<AudioDatabase>& GetAudioDatabase() const { return audioDatabase; }
 
     /// Plays once, through a pooled controller. Gives nothing for an asset that is not valid.
-    static Ref<AudioSourceController> Play(const Ref<AudioAsset>& asset);
+    static SoundHandle Play(const Ref<AudioAsset>& asset);
     static void PlayOnAudioSource(AudioSource& source, const Ref<AudioAsset>& asset);
     /// Logs an error if there is no asset, or it has no clip.
     static bool ValidateAudioAsset(const Ref<AudioAsset>& asset);
@@ -53,13 +53,15 @@ public:
     void OnFrame() override;
 
 private:
+    static bool CheckRegistered();
+
     Ref<AudioDatabase> audioDatabase;
     Ref<AudioMixer> audioMixer;
 };
 
 namespace AudioAssetExtension {
 
-inline Ref<AudioSourceController> Play(const Ref<AudioAsset>& asset) {
+inline SoundHandle Play(const Ref<AudioAsset>& asset) {
     return AudioManager::Play(asset);
 }
 

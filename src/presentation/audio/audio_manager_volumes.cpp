@@ -22,7 +22,7 @@ void AudioManager::SetVolumeAndSave(VolumeType type, float volume) {
 void AudioManager::SetAudioMixerVolume(std::string_view parameter, float volume) {
     const float decibels =
         volume > 0 ? minDb + std::min(volume, 1.f) * (maxDb - minDb) : AudioMixerGroup::kSilenceDb;
-    if (Instance()) Instance()->audioMixer->SetFloat(parameter, decibels);
+    if (CheckRegistered()) Instance()->audioMixer->SetFloat(parameter, decibels);
 }
 
 float AudioManager::GetAudioMixerVolume(std::string_view parameter) {

@@ -26,6 +26,7 @@ void AudioSourceController::UnPause() {
 
 void AudioSourceController::Stop() {
     state = State::Stop;
+    ++stopCount;
     audioSource->Stop();
     AudioSourceControllerPool::PutInPool(this);
 }

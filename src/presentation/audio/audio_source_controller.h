@@ -4,8 +4,7 @@
 
 namespace Rungs::Brask::AudioSystem {
 
-/// Steers one pooled audio source. It is the caller's only until its sound ends or is stopped: after that the
-/// pool hands it out again, and a call through an old reference acts on whatever it plays then.
+/// Steers one pooled audio source, which plays one sound after another. Callers hold a `SoundHandle` to it.
 class AudioSourceController final : public Component {
 public:
     enum class State { Stop, Playing, Pausing };
@@ -25,6 +24,8 @@ public:
 
     State GetState() const { return state; }
     bool InUse() const { return state != State::Stop; }
+    /// Tells one sound from the next.
+    unsigned StopCount() const { return stopCount; }
 
     const Ref<AudioSource>& GetAudioSource() const { return audioSource; }
     const Ref<AudioClip>& GetAudioClip() const { return audioSource->Clip(); }
@@ -45,6 +46,7 @@ public:
 private:
     Ref<AudioSource> audioSource;
     State state = State::Stop;
+    unsigned stopCount = 0;
 };
 
 namespace AudioSystemUtility {
