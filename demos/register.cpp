@@ -1,11 +1,13 @@
 #include "demos/register.h"
 
+#include "demos/common/log_view.h"
 #include "demos/fsm/register.h"
 #include "engine/stored/type_registry.h"
 
 namespace Rungs {
 
 void RegisterDemos(TypeRegistry& types) {
+    types.Add<LogView>("LogView");
     RegisterFsmDemos(types);
 }
 
