@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/render/render_types.h"
 #include "engine/stored/type_registry.h"
 #include "engine/ui/ui_types.h"
@@ -16,6 +17,8 @@ void RegisterEngine(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
     RegisterAnimationTypes(types);
+    types.Add<Body2D>("Body2D");
+    types.Add<Body3D>("Body3D");
 }
 
 }  // namespace Rungs

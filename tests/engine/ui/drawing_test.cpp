@@ -1,0 +1,139 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "platform/headless/headless_display.h"
+#include "platform/image_codec.h"
+#include "tests/support/ui_test.h"
+
+namespace Rungs {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+class DrawingTest : public UiTest {
+protected:
+    void SetUp() override {
+        const std::string root = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" )";
+        const std::string frame =
+            R"(><rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/></svg>)";
+        WriteAsset("frame.svg", root + frame);
+        WriteAsset("sliced.svg", root + R"(data-slice="12 12 12 12")" + frame);
+        UiTest::SetUp();
+    }
+
+    const RenderCounters& Counters() { return GetPlatform().GetRenderer().Counters(); }
+};
+
+TEST_F(DrawingTest, ImagesLayTheirPictureOverTheRectangle) {
+    struct Sample {
+        Vec2 point;
+        Rgba color;
+    };
+    const struct {
+        const char* image;
+        std::vector<Sample> samples;
+    } cases[] = {
+        {R"("sprite": "frame")",
+         {{{-210, 0}, kRed}, {{-190, 0}, kBlue}, {{0, 110}, kRed}, {{410, 0}, kBlack}}},
+        {R"("sprite": "sliced")",
+         {{{-396, 0}, kRed}, {{-384, 0}, kBlue}, {{0, 184}, kBlue}, {{0, 196}, kRed}}},
+        {R"("sprite": "frame", "fit": "Contain")",
+         {{{-210, 0}, kBlack}, {{-190, 0}, kRed}, {{-90, 0}, kBlue}}},
+        {R"("sprite": "frame", "fit": "Cover")", {{{0, 190}, kBlue}, {{0, 210}, kBlack}, {{-210, 0}, kRed}}},
+        {R"("sprite": "frame", "fillMethod": "FromRight", "fillAmount": 0.4)",
+         {{{70, 0}, kBlack}, {{90, 0}, kBlue}, {{210, 0}, kRed}}},
+        {R"("color": "#0f0", "fillMethod": "FromBottom", "fillAmount": 0.25)",
+         {{{0, -110}, kGreen}, {{0, -90}, kBlack}}},
+        {R"("color": "#0f0", "fillMethod": "Clockwise", "fillAmount": 0.625)",
+         {{{20, 150}, kGreen}, {{-80, -100}, kGreen}, {{-100, -80}, kBlack}, {{-20, 150}, kBlack}}},
+        {R"("color": "#0f0", "fillMethod": "Anticlockwise", "fillAmount": 0.125)",
+         {{{-80, 100}, kGreen}, {{-100, 80}, kBlack}, {{20, 150}, kBlack}, {{20, -100}, kBlack}}},
+    };
+    for (const auto& [image, samples] : cases) {
+        const auto screen =
+            Show(std::string(R"({"UiRect": {"size": [800, 400]}, "Image": {)") + image + "}}");
+        for (const auto& [point, color] : samples)
+            EXPECT_EQ(PixelAt(point), color) << image << " at " << point.x << ", " << point.y;
+        DestroyImmediate(screen);
+    }
+}
+
+TEST_F(DrawingTest, ArtThatComesToRestMagnifiedIsRasterisedAgain) {
+    Show(R"({"name": "Icon", "UiRect": {"size": 80}, "Image": {"sprite": "frame"}})");
+    RunFrames();
+    The("Icon").SetLocalScale(Vec3(8));
+    EXPECT_EQ(PixelAt({159, 0}), kBlue);
+    EXPECT_EQ(PixelAt({161, 0}), kRed);
+}
+
+TEST_F(DrawingTest, CanvasesSortByLayerAndOrderAndGroupsReachIntoThem) {
+    Show(R"({"name": "Group", "UiRect": {}, "CanvasGroup": {}, "children": [
+                {"name": "Inner", "UiRect": {}, "Canvas": {"sortingOrder": 5}, "Image": {"color": "#f00"}}]},
+            {"UiRect": {}, "Image": {"color": "#0f0"}})");
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+    The<Canvas>("Inner").SetOverrideSorting(true);
+    EXPECT_EQ(PixelAt({0, 0}), kRed);
+    The<CanvasGroup>("Group").SetAlpha(0.5f);
+    EXPECT_NEAR(PixelAt({0, 0}).r, 128, 2);
+    The<Canvas>("Inner").SetSortingLayer(SortingLayer::Background);
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+}
+
+TEST_F(DrawingTest, ACameraCanvasFillsTheScreenBehindOverlays) {
+    Show(R"({"UiRect": {}, "Image": {"color": "#0f0"}})");
+    InstantiateJson(R"({"children": [{"name": "Eye", "Camera": {"orthographic": false}},
+        {"UiRect": {}, "Canvas": {"renderMode": "ScreenSpaceCamera", "worldCamera": "Eye", "sortingOrder": 9},
+         "children": [{"UiRect": {"anchor": "Stretch", "margins": 20}, "Image": {"color": "#f00"}}]}]})");
+    The<Transform>("Eye").SetPosition({7, 8, 9});
+    The<Transform>("Eye").SetLocalEulerAngles({10, 20, 30});
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+    EXPECT_EQ(PixelAt({515, 935}), kRed);
+    EXPECT_EQ(PixelAt({525, 935}), kBlack);
+}
+
+TEST_F(DrawingTest, ClippedAndPlainPicturesShareOneDrawCallAndRestDrawsNothing) {
+    Show(
+        R"({"UiRect": {"size": 200}, "Clip": {}, "children": [{"UiRect": {"size": 600}, "Image": {"sprite": "sliced"}}]},
+            {"UiRect": {"x": 400}, "Image": {"color": "#0f0"}}, {"UiRect": {"x": -400}, "Image": {"sprite": "frame"}})");
+    EXPECT_EQ(PixelAt({95, 0}), kBlue);
+    EXPECT_EQ(PixelAt({105, 0}), kBlack);
+    EXPECT_EQ(Counters().presents, 1);
+    EXPECT_EQ(Counters().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, ALongListSkipsOnlyWhatIsReallyOutOfSight) {
+    std::string rows =
+        R"({"UiRect": {"y": 5000}, "children": [{"name": "Stray", "UiRect": {}, "Image": {"color": "#f00"}}]})";
+    for (int i = 0; i < 40; ++i)
+        rows +=
+            R"(, {"UiRect": {"y": )" + std::to_string(-2000 - 200 * i) + R"(}, "Image": {"color": "#0f0"}})";
+    Show(R"({"name": "List", "UiRect": {}, "children": [)" + rows + "]}");
+    EXPECT_EQ(PixelAt({0, 0}), kBlack);
+    The("Stray").SetAnchoredPosition({0, -5000});
+    EXPECT_EQ(PixelAt({0, 0}), kRed);
+    The("List").SetAnchoredPosition({0, 8000});
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+}
+
+TEST_F(DrawingTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {
+    WriteAsset("torn.svg", "<svg");
+    WriteAsset("cut.png", EncodePng(Pixels(8, 8, kRed)).substr(0, 30));
+    WriteAsset("whole.png", EncodePng(Pixels(300, 300, kGreen)));
+    Show(R"({"UiRect": {}, "Image": {"sprite": "whole"}}, {"UiRect": {}, "Image": {"sprite": "torn"}},
+            {"UiRect": {}, "Image": {"sprite": "cut"}}, {"UiRect": {}, "Image": {"sprite": "absent"}})");
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+    for (const char* name : {"torn", "cut", "absent"}) EXPECT_EQ(log.Take(LogKind::Error, name), 1) << name;
+}
+
+TEST_F(DrawingTest, SurvivesAnyWindowSize) {
+    Show(
+        R"({"UiRect": {"anchor": "Stretch"}, "Image": {"sprite": "sliced"}}, {"UiRect": {"size": 0, "scale": 0}, "Image": {}})");
+    for (const PixelSize size : {PixelSize{1, 1}, {3, 2000}, {2000, 2}, {540, 960}}) {
+        GetPlatform().FakeDisplay().Resize(size);
+        Tap({0, 0});
+    }
+    EXPECT_EQ(PixelAt({0, 0}), kBlue);
+}
+
+}  // namespace
+}  // namespace Rungs
