@@ -7,7 +7,9 @@
 
 namespace Rungs {
 
+/// These two make the key of the encrypted preferences: changing either loses every stored setting.
 inline constexpr std::string_view kApplicationIdentifier = "org.fifteenrungs.quiz";
+inline constexpr char kPreferenceKeyPadding = '#';
 
 enum class SystemKind { Desktop, Android };
 
