@@ -1,5 +1,6 @@
 #include "app/register.h"
 
+#include "data/register.h"
 #include "engine/register.h"
 #include "fsm/register.h"
 #include "presentation/register.h"
@@ -10,6 +11,7 @@ namespace Rungs {
 void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& options) {
     RegisterEngine(types);
     RegisterRx(types);
+    RegisterData(types);
     RegisterPresentation(types);
     RegisterFsm(types);
 }

@@ -24,7 +24,8 @@ T ReadOrDefault(T (*read)(std::string_view, Default), std::string_view key, Defa
         return read(key, defaultValue);
     } catch (const Error& error) {
         if (Slot<ReportedDamage>().keys.insert(key).second) {
-            Log::Error("The preference " + std::string(key) + " is damaged and reads as its default: " + error.what());
+            Log::Error("The preference " + std::string(key) +
+                       " is damaged and reads as its default: " + error.what());
         }
         return T(defaultValue);
     }

@@ -94,7 +94,9 @@ public:
 
     /// EN by default, and when the stored number is no language.
     LanguageEnum CurrentLanguage() const;
-    void SetCurrentLanguage(LanguageEnum value) const { WriteInt(Key::LANGUAGE_SAVE, static_cast<int>(value)); }
+    void SetCurrentLanguage(LanguageEnum value) const {
+        WriteInt(Key::LANGUAGE_SAVE, static_cast<int>(value));
+    }
 
     /// The day of the last daily reset, stored in the clear and without its time. The first read stores and
     /// gives yesterday; a malformed entry reads as the minimum date.

@@ -10,7 +10,8 @@
 namespace Rungs {
 namespace {
 
-constexpr const char* kUnknownPrefix = "Could not decrypt item, no match found in known encrypted key prefixes";
+constexpr const char* kUnknownPrefix =
+    "Could not decrypt item, no match found in known encrypted key prefixes";
 
 std::string StoredKey(std::string_view key) {
     return std::string(SecurePrefs::KeyPrefix) + Encryption::EncryptString(key);

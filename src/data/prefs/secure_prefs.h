@@ -69,7 +69,8 @@ public:
     static bool IsEncryptedKey(std::string_view storedKey) { return storedKey.starts_with(KeyPrefix); }
     static std::string DecryptKey(std::string_view storedKey);
     /// `storedValue` only tells the kind: the value is read from the store.
-    static std::variant<float, int, std::string> GetValue(std::string_view storedKey, std::string_view storedValue);
+    static std::variant<float, int, std::string> GetValue(std::string_view storedKey,
+                                                          std::string_view storedValue);
 };
 
 }  // namespace Rungs

@@ -52,7 +52,9 @@ public:
         return Base::Main()->GetRowByIdWithLogI(ids...);
     }
     static auto GetDictRowById(const auto&... ids) { return Base::Main()->GetDictRowByIdI(ids...); }
-    static auto GetDictRowByIdWithLog(const auto&... ids) { return Base::Main()->GetDictRowByIdWithLogI(ids...); }
+    static auto GetDictRowByIdWithLog(const auto&... ids) {
+        return Base::Main()->GetDictRowByIdWithLogI(ids...);
+    }
     static auto GetListRowById(const auto&... ids) { return Base::Main()->GetListRowByIdI(ids...); }
     static auto GetListRowByIdWithLog(const auto& id1) { return Base::Main()->GetListRowByIdWithLogI(id1); }
 

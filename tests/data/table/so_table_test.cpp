@@ -40,7 +40,9 @@ struct LetterTable : MultiIdTable<LetterTable<Id...>, ByValue<std::string>, Id..
 
 class SoTableTest : public EngineTest {
 protected:
-    void WriteCards(std::string_view rows) { WriteAsset("Cards.json", "{\"listRow\": " + std::string(rows) + "}"); }
+    void WriteCards(std::string_view rows) {
+        WriteAsset("Cards.json", "{\"listRow\": " + std::string(rows) + "}");
+    }
 };
 
 TEST_F(SoTableTest, FindsTheRowObjectsByExactId) {
