@@ -129,18 +129,21 @@ public:
                std::none_of(entries->begin(), entries->end(), [](const auto& entry) { return !!entry; });
     }
 
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        if (const auto snapshot = entries) {
+            for (const auto& callback : *snapshot) visit(callback);
+        }
+    }
+
     /// An exception ends the call and goes to the caller.
     void Invoke(Args... arguments) const {
-        if (const auto snapshot = entries) {
-            for (const auto& callback : *snapshot) callback(arguments...);
-        }
+        ForEach([&](const auto& callback) { callback(arguments...); });
     }
 
     /// An exception is logged, and the remaining callbacks still run.
     void InvokeGuarded(Args... arguments) const {
-        if (const auto snapshot = entries) {
-            for (const auto& callback : *snapshot) Guarded([&] { callback(arguments...); });
-        }
+        ForEach([&](const auto& callback) { Guarded([&] { callback(arguments...); }); });
     }
 
 private:
