@@ -2,6 +2,7 @@
 
 #include "data/register.h"
 #include "engine/register.h"
+#include "foundation/register.h"
 #include "fsm/register.h"
 #include "presentation/register.h"
 #include "rx/register.h"
@@ -10,6 +11,7 @@ namespace Rungs {
 
 void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& options) {
     RegisterEngine(types);
+    RegisterFoundation(types);
     RegisterRx(types);
     RegisterData(types);
     RegisterPresentation(types);
