@@ -13,7 +13,9 @@ public:
     explicit HashCode(int value) : value(value) {}
     operator int() const { return value; }
 
-    static int CombineHashCodes(int h1, int h2) { return static_cast<int>(static_cast<unsigned>(h1) * 33) ^ h2; }
+    static int CombineHashCodes(int h1, int h2) {
+        return static_cast<int>(static_cast<unsigned>(h1) * 33) ^ h2;
+    }
 
     /// An `int` is its own code; a null pointer and an empty optional are 0.
     template <class T>

@@ -55,7 +55,8 @@ void Cancel() {
 bool HasVibrator() {
     const PlatformObjects& objects = Slot<PlatformObjects>();
     PlatformBridge& bridge = objects.bridge;
-    const auto name = bridge.GetStatic<std::string>(bridge.FindClass("android.content.Context"), "VIBRATOR_SERVICE");
+    const auto name =
+        bridge.GetStatic<std::string>(bridge.FindClass("android.content.Context"), "VIBRATOR_SERVICE");
     const auto service = bridge.Call<PlatformObject>(objects.context, "getSystemService", {name});
     return bridge.Call<bool>(service, "hasVibrator");
 }

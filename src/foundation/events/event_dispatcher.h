@@ -19,7 +19,8 @@ public:
     void Dispatch(EventKeyType auto key, const std::any& value = {}, bool showDebugLog = false) {
         RegistryOf(key).Dispatch(key, value, showDebugLog);
     }
-    void AddListener(EventKeyType auto key, const Callback<const std::any&>& callback, bool showDebugLog = false) {
+    void AddListener(EventKeyType auto key, const Callback<const std::any&>& callback,
+                     bool showDebugLog = false) {
         RegistryOf(key).AddListener(key, callback, showDebugLog);
     }
     void AddListener(EventKeyType auto key, const Callback<>& callback, bool showDebugLog = false) {

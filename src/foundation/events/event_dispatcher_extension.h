@@ -43,7 +43,8 @@ Ref<L> GetComponent(const Component& owner, EventKeyType auto key, const Callbac
 }
 
 template <Listener L>
-Ref<L> GetComponent(const Component& owner, EventKeyType auto key, const Callback<const std::any&>& callback) {
+Ref<L> GetComponent(const Component& owner, EventKeyType auto key,
+                    const Callback<const std::any&>& callback) {
     return Detail::GetAndSet<L>(owner, key, callback);
 }
 
@@ -63,8 +64,8 @@ void RegisterListener(const Component& owner, EventKeyType auto key, const Callb
     Detail::Register(owner, untilDisable, key, callback);
 }
 
-void RegisterListener(const Component& owner, EventKeyType auto key, const Callback<const std::any&>& callback,
-                      bool untilDisable) {
+void RegisterListener(const Component& owner, EventKeyType auto key,
+                      const Callback<const std::any&>& callback, bool untilDisable) {
     Detail::Register(owner, untilDisable, key, callback);
 }
 

@@ -9,7 +9,9 @@ namespace Rungs {
 class EventListenerBase : public Component {
 public:
     void SetListener(EventKeyType auto key, const Callback<>& callback) { BindKey(key, callback); }
-    void SetListener(EventKeyType auto key, const Callback<const std::any&>& callback) { BindKey(key, callback); }
+    void SetListener(EventKeyType auto key, const Callback<const std::any&>& callback) {
+        BindKey(key, callback);
+    }
 
     template <EventType T>
     void SetListener(const Callback<>& callback) {

@@ -19,8 +19,8 @@ FormatArg Describe(const std::any& value) {
 }
 
 void LogLine(const FormatArg& key, const FormatArg& value, const char* keyType) {
-    Log::Info(
-        FormatInvariant("[EventDispatcher{2}] No dispatch to send: (key:{0}, action:{1})", key, value, keyType));
+    Log::Info(FormatInvariant("[EventDispatcher{2}] No dispatch to send: (key:{0}, action:{1})", key, value,
+                              keyType));
 }
 
 }  // namespace
@@ -33,8 +33,9 @@ void LogNoDispatch(const std::string& key, const std::any& value) {
     LogLine(key, Describe(value), "String");
 }
 
-void LogNoDispatch(std::type_index key, const EventParams& value) {
-    LogLine(TypeName(key), TypeName(typeid(value)), "Type");
+void LogNoDispatch(std::type_index /*key*/, const EventParams& value) {
+    const std::string event = TypeName(typeid(value));
+    LogLine(event, event, "Type");
 }
 
 }  // namespace Rungs

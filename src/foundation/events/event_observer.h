@@ -39,7 +39,8 @@ public:
     }
 
     /// All removals ignore what is not there.
-    void RemoveListener(const K& key, const Callback<const V&>& eventCallback, bool /*showDebugLog*/ = false) {
+    void RemoveListener(const K& key, const Callback<const V&>& eventCallback,
+                        bool /*showDebugLog*/ = false) {
         Remove(key, ListenerId(eventCallback));
     }
     void RemoveListener(const K& key, const Callback<>& eventCallback, bool /*showDebugLog*/ = false) {

@@ -11,7 +11,8 @@ namespace Rungs::List {
 void RandomIndex(std::ranges::random_access_range auto& l) {
     const int count = static_cast<int>(std::ranges::size(l));
     const auto items = std::ranges::begin(l);
-    for (int index = 0; index < count; ++index) std::iter_swap(items + index, items + Random().Range(0, count));
+    for (int index = 0; index < count; ++index)
+        std::iter_swap(items + index, items + Random().Range(0, count));
 }
 
 /// Calls `action(index, item)`.

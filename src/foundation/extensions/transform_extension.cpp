@@ -103,7 +103,8 @@ void SetXLookAt(Transform& trans, const SceneObject& target) {
 
 void RightLookAt2D(Transform& transform, Vec2 direction) {
     const bool hasDirection = std::hypot(direction.x, direction.y) >= 1e-15f;
-    const float angle = hasDirection ? std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float> : 0;
+    const float angle =
+        hasDirection ? std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float> : 0;
     transform.SetLocalEulerAngles(transform.Right().x < 0 ? Vec3(180, 0, -angle) : Vec3(0, 0, angle));
 }
 
@@ -112,7 +113,8 @@ Ref<SceneObject> FindChild_StartWithName(const Transform& parent, std::string_vi
     return FindFirst(parent, childName, includeDeActive, false);
 }
 
-Objects FindAllChild_StartWithName(const Transform& parent, std::string_view childName, bool includeDeActive) {
+Objects FindAllChild_StartWithName(const Transform& parent, std::string_view childName,
+                                   bool includeDeActive) {
     Objects found;
     PrefixSearch{childName, includeDeActive, false, false}.Run(parent.Object(), found);
     return found;

@@ -65,7 +65,7 @@ std::string base64(std::string_view text);
 /// "1,2,3".
 std::string ListIntToString(const std::vector<int>& numbers);
 
-/// Whether the main camera sees the point, its edges not included. Main thread only.
+/// Whether the main camera sees the point, its edges not included. Needs such a camera. Main thread only.
 bool isVisible(Vec3 worldPosition);
 /// Always true on a desktop. A phone is asked once, and its answer is kept. Main thread only.
 bool IsPlayServicesAvailable();

@@ -16,7 +16,8 @@ std::string Full(const FormatArg& number) {
 
 template <class Number>
 std::string Short(Number number) {
-    return number >= 100'000 ? FormatValue(number / 1000, NUMBER_FORMAT_THOUSAND, CurrentCulture()) : Full(number);
+    return number >= 100'000 ? FormatValue(number / 1000, NUMBER_FORMAT_THOUSAND, CurrentCulture())
+                             : Full(number);
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ std::string ToShortNumberString(double number) {
 
 int ToInt(Color color) {
     const auto byte = [](float channel) { return static_cast<unsigned>(std::lrint(channel * 255)); };
-    return static_cast<int>((byte(color.a) << 24) + (byte(color.r) << 16) + (byte(color.g) << 8) + byte(color.b));
+    return static_cast<int>((byte(color.a) << 24) + (byte(color.r) << 16) + (byte(color.g) << 8) +
+                            byte(color.b));
 }
 
 Color ToColor(int argb) {

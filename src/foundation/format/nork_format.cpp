@@ -47,7 +47,8 @@ std::string DateTimeToString(DateTime date, DateTimeFormat format) {
 }
 
 DateTime StringToDateTime(std::string_view text, DateTimeFormat format) {
-    return DateTime::ParseExact(text, PatternOf(format), format == DateTimeFormat::OnlyTime ? Now() : DateTime());
+    return DateTime::ParseExact(text, PatternOf(format),
+                                format == DateTimeFormat::OnlyTime ? Now() : DateTime());
 }
 
 float StringToFloat(std::string_view text) {

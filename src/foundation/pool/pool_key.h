@@ -23,9 +23,11 @@ public:
     PoolKey(std::nullptr_t = nullptr) {}
     PoolKey(std::string text) : value(std::move(text)) {}
     PoolKey(const char* text) : value(std::string(text)) {}
-    PoolKey(std::integral auto number) : value(Number{typeid(std::int64_t), static_cast<std::int64_t>(number)}) {}
+    PoolKey(std::integral auto number)
+        : value(Number{typeid(std::int64_t), static_cast<std::int64_t>(number)}) {}
     template <class E>
-    requires std::is_enum_v<E> PoolKey(E member) : value(Number{typeid(E), static_cast<std::int64_t>(member)}) {}
+    requires std::is_enum_v<E> PoolKey(E member)
+        : value(Number{typeid(E), static_cast<std::int64_t>(member)}) {}
     template <class T>
     PoolKey(const Ref<T>& target) {
         if (target.Identity()) value = Ref<const Referable>(target);

@@ -87,7 +87,8 @@ void PoolManager::Register(const std::shared_ptr<PoolBase>& pool) {
 
 void PoolManager::OnSceneLoaded(const std::string& /*scene*/) {
     auto& pools = Slot<Registry>().dictPool;
-    const std::size_t removed = std::erase_if(pools, [](const auto& entry) { return entry.second->IsModelNull(); });
+    const std::size_t removed =
+        std::erase_if(pools, [](const auto& entry) { return entry.second->IsModelNull(); });
     for (const auto& [id, pool] : pools) pool->CheckAndRemoveAllNullObject();
     if (removed > 0) Log::Info("PoolManager remove pool has model null: " + std::to_string(removed));
 }

@@ -85,7 +85,8 @@ public:
     }
 
     /// A key has at most one entry on each clock: a second throws `DuplicateKeyError`.
-    static void AddActionDelay(const Ref<Referable>& key, ActionDelayData actionDelayData, bool ignoreTimeScale);
+    static void AddActionDelay(const Ref<Referable>& key, ActionDelayData actionDelayData,
+                               bool ignoreTimeScale);
     /// From both clocks.
     static void RemoveActionDelay(const Ref<Referable>& key);
 
