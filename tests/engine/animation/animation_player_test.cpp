@@ -1,6 +1,7 @@
 #include "engine/animation/animation_player.h"
 
 #include "engine/essentials.h"
+#include "engine/ui/controls/button.h"
 #include "tests/support/engine_test.h"
 
 namespace Rungs {
@@ -94,6 +95,19 @@ TEST_F(AnimationPlayerTest, ALayerDrivenByAParameterBlendsByItsWeight) {
     player->SetFloat("level", 0.5f);
     RunSeconds(0.1);
     player->Update(0);
+}
+
+TEST_F(AnimationPlayerTest, AButtonShowsOnlyItsLatestStateThroughItsTriggers) {
+    WriteAsset("Key.json", R"({"triggers": ["Normal", "Disabled"], "layers": [{
+        "states": [{"name": "Up"}, {"name": "Off", "tracks": [{"property": "Alpha", "keys": [[0, 0.5]]}]}],
+        "transitions": [{"to": "Off", "trigger": "Disabled"}, {"to": "Up", "trigger": "Normal"}]}]})");
+    const Ref<SceneObject> key = InstantiateJson(
+        R"({"UiRect": {}, "Image": {}, "Button": {"transition": "Animation"}, "AnimationPlayer": {"graph": "Key"}})");
+    for (const bool interactable : {false, true}) {
+        key->GetComponent<Button>()->SetInteractable(interactable);
+        RunFrames(3);
+        EXPECT_EQ(key->GetComponent<Image>()->Alpha(), interactable ? 1 : 0.5f);
+    }
 }
 
 TEST_F(AnimationPlayerTest, NamesWhatItCannotFind) {

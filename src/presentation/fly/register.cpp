@@ -1,0 +1,12 @@
+#include "presentation/fly/register.h"
+
+#include "engine/stored/type_registry.h"
+#include "presentation/fly/emission_and_fly_effect_ui.h"
+
+namespace Rungs {
+
+void RegisterFlyEffects(TypeRegistry& types) {
+    types.Add<Brask::UI::EmissionAndFlyEffectUI>("EmissionAndFlyEffectUI");
+}
+
+}  // namespace Rungs

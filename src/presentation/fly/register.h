@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Rungs {
+
+class TypeRegistry;
+
+void RegisterFlyEffects(TypeRegistry& types);
+
+}  // namespace Rungs
