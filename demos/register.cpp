@@ -2,6 +2,7 @@
 
 #include "demos/common/log_view.h"
 #include "demos/fsm/register.h"
+#include "demos/progress/register.h"
 #include "engine/stored/type_registry.h"
 
 namespace Rungs {
@@ -9,6 +10,7 @@ namespace Rungs {
 void RegisterDemos(TypeRegistry& types) {
     types.Add<LogView>("LogView");
     RegisterFsmDemos(types);
+    RegisterProgressDemos(types);
 }
 
 }  // namespace Rungs

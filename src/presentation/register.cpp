@@ -1,11 +1,15 @@
 #include "presentation/register.h"
 
 #include "presentation/audio/register.h"
+#include "presentation/fly/register.h"
+#include "presentation/progress/register.h"
 
 namespace Rungs {
 
 void RegisterPresentation(TypeRegistry& types) {
     RegisterAudioSystem(types);
+    RegisterFlyEffects(types);
+    RegisterProgressSystem(types);
 }
 
 }  // namespace Rungs

@@ -16,31 +16,35 @@
 
 namespace Rungs::Brask::UI {
 
-void EmissionAndFlyEffectUI::Play(const Ref<Camera>& emissionCamera, Vec3 emissionPoint, const Ref<Camera>& destCamera,
-                                  Vec3 destPoint, std::int64_t totalCellValue, int maxCell,
-                                  CellCallback onCellFinished, Callback<> onFinished) {
+void EmissionAndFlyEffectUI::Play(const Ref<Camera>& emissionCamera, Vec3 emissionPoint,
+                                  const Ref<Camera>& destCamera, Vec3 destPoint, std::int64_t totalCellValue,
+                                  int maxCell, CellCallback onCellFinished, Callback<> onFinished) {
     const std::int64_t cellCount = std::min<std::int64_t>(maxCell, totalCellValue);
     if (cellCount < 1) return onFinished();
-    NorkRx::RunRoutine(Fly(this, {ConvertWorldPointToLocalPointInCellContainer(emissionCamera, emissionPoint),
-                                  ConvertWorldPointToLocalPointInCellContainer(destCamera, destPoint), totalCellValue,
-                                  static_cast<int>(cellCount), std::move(onCellFinished), std::move(onFinished)}));
+    NorkRx::RunRoutine(
+        Fly(this, {ConvertWorldPointToLocalPointInCellContainer(emissionCamera, emissionPoint),
+                   ConvertWorldPointToLocalPointInCellContainer(destCamera, destPoint), totalCellValue,
+                   static_cast<int>(cellCount), std::move(onCellFinished), std::move(onFinished)}));
 }
 
 void EmissionAndFlyEffectUI::Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
                                   std::int64_t totalCellValue, int maxCell, CellCallback onCellFinished,
                                   Callback<> onFinished) {
-    Play(GetCanvasCamera(*emissionPoint), emissionPoint->Position(), GetCanvasCamera(*destPoint), destPoint->Position(),
-         totalCellValue, maxCell, std::move(onCellFinished), std::move(onFinished));
+    Play(GetCanvasCamera(*emissionPoint), emissionPoint->Position(), GetCanvasCamera(*destPoint),
+         destPoint->Position(), totalCellValue, maxCell, std::move(onCellFinished), std::move(onFinished));
 }
 
 void EmissionAndFlyEffectUI::Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
-                                  std::int64_t totalCellValue, CellCallback onCellFinished, Callback<> onFinished) {
-    Play(emissionPoint, destPoint, totalCellValue, defaultMaxCell, std::move(onCellFinished), std::move(onFinished));
+                                  std::int64_t totalCellValue, CellCallback onCellFinished,
+                                  Callback<> onFinished) {
+    Play(emissionPoint, destPoint, totalCellValue, defaultMaxCell, std::move(onCellFinished),
+         std::move(onFinished));
 }
 
 void EmissionAndFlyEffectUI::Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
-                                  std::int64_t totalCellValue, const Ref<TextLabel>& label, std::int64_t fromValue,
-                                  CellCallback onCellFinished, Callback<> onFinished) {
+                                  std::int64_t totalCellValue, const Ref<TextLabel>& label,
+                                  std::int64_t fromValue, CellCallback onCellFinished,
+                                  Callback<> onFinished) {
     const auto show = [label, fromValue](std::int64_t arrived) {
         if (label) label->SetText((BigInt(fromValue) + BigInt(arrived)).ToString());
     };
@@ -70,7 +74,8 @@ void EmissionAndFlyEffectUI::Emit(const Burst& burst, const std::shared_ptr<RefI
         transform.SetLocalScale(Vec3(1));
         cell->SetActive(true);
         const std::int64_t remainder = i == burst.cellCount - 1 ? burst.total % burst.cellCount : 0;
-        TweenCell(cell, burst.cellCount, i, burst.total / burst.cellCount + remainder, burst.to, burst.onCellFinished, counter);
+        TweenCell(cell, burst.cellCount, i, burst.total / burst.cellCount + remainder, burst.to,
+                  burst.onCellFinished, counter);
     }
     if (emissionSfx) AudioSystem::AudioManager::Play(emissionSfx);
 }
@@ -80,11 +85,12 @@ Ref<SceneObject> EmissionAndFlyEffectUI::CreateCell() {
 }
 
 void EmissionAndFlyEffectUI::TweenCell(const Ref<SceneObject>& cell, int cellCount, int cellIndex,
-                                       std::int64_t cellValue, Vec3 localDestination, CellCallback onCellFinished,
-                                       std::shared_ptr<RefInt> counter) {
+                                       std::int64_t cellValue, Vec3 localDestination,
+                                       CellCallback onCellFinished, std::shared_ptr<RefInt> counter) {
     const Ref<Transform> transform = &cell->GetTransform();
     const Vec3 scattered(Vec2(transform->LocalPosition()) + RandomEmissionOffset(), 0);
-    const float placeInLine = cellCount > 1 ? static_cast<float>(cellIndex) / static_cast<float>(cellCount - 1) : 0;
+    const float placeInLine =
+        cellCount > 1 ? static_cast<float>(cellIndex) / static_cast<float>(cellCount - 1) : 0;
     ++counter->value;
     Sequence()
         .Append(Tweens::LocalPosition(transform, scattered, emissionDuration).SetEase(emissionEase))
@@ -109,9 +115,11 @@ Ref<Camera> EmissionAndFlyEffectUI::GetCanvasCamera(const Transform& point) {
     return RenderCameraOf(point);
 }
 
-Vec3 EmissionAndFlyEffectUI::ConvertWorldPointToLocalPointInCellContainer(const Ref<Camera>& camera, Vec3 worldPoint) const {
+Vec3 EmissionAndFlyEffectUI::ConvertWorldPointToLocalPointInCellContainer(const Ref<Camera>& camera,
+                                                                          Vec3 worldPoint) const {
     const Vec2 onScreen = WorldToScreenPoint(camera, worldPoint);
-    return Vec3(ScreenToLocalPoint(*cellContainer, onScreen, GetCanvasCamera(*cellContainer)).value_or(Vec2(0)), 0);
+    return Vec3(
+        ScreenToLocalPoint(*cellContainer, onScreen, GetCanvasCamera(*cellContainer)).value_or(Vec2(0)), 0);
 }
 
 Vec2 EmissionAndFlyEffectUI::RandomEmissionOffset() const {

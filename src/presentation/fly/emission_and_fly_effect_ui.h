@@ -29,16 +29,18 @@ public:
     /// The values of the cells add up to `totalCellValue`. `onFinished` follows the last cell, also when
     /// cells were destroyed on the way, and comes at once unless the total and `maxCell` are positive.
     /// A camera is that of the point's canvas: none for an overlay.
-    void Play(const Ref<Camera>& emissionCamera, Vec3 emissionPoint, const Ref<Camera>& destCamera, Vec3 destPoint,
-              std::int64_t totalCellValue, int maxCell, CellCallback onCellFinished = {}, Callback<> onFinished = {});
-    void Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint, std::int64_t totalCellValue,
-              int maxCell, CellCallback onCellFinished = {}, Callback<> onFinished = {});
-    void Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint, std::int64_t totalCellValue,
-              CellCallback onCellFinished = {}, Callback<> onFinished = {});
-    /// Also counts `label` up from `fromValue` as the cells arrive.
-    void Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint, std::int64_t totalCellValue,
-              const Ref<TextLabel>& label, std::int64_t fromValue, CellCallback onCellFinished = {},
+    void Play(const Ref<Camera>& emissionCamera, Vec3 emissionPoint, const Ref<Camera>& destCamera,
+              Vec3 destPoint, std::int64_t totalCellValue, int maxCell, CellCallback onCellFinished = {},
               Callback<> onFinished = {});
+    void Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
+              std::int64_t totalCellValue, int maxCell, CellCallback onCellFinished = {},
+              Callback<> onFinished = {});
+    void Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
+              std::int64_t totalCellValue, CellCallback onCellFinished = {}, Callback<> onFinished = {});
+    /// Also counts `label` up from `fromValue` as the cells arrive.
+    void Play(const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
+              std::int64_t totalCellValue, const Ref<TextLabel>& label, std::int64_t fromValue,
+              CellCallback onCellFinished = {}, Callback<> onFinished = {});
 
     static Ref<Camera> GetCanvasCamera(const Transform& point);
     Vec3 ConvertWorldPointToLocalPointInCellContainer(const Ref<Camera>& camera, Vec3 worldPoint) const;

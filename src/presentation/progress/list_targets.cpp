@@ -24,7 +24,8 @@ void ShowRow(const std::vector<Ref<Item>>& items, float progress, ShowItem show)
 }  // namespace
 
 void ProgressTargetImageChangeColor::Show(float progress) {
-    ShowRow(listImage, progress, [this](Image& image, bool filled) { image.SetColor(filled ? fillColor : emptyColor); });
+    ShowRow(listImage, progress,
+            [this](Image& image, bool filled) { image.SetColor(filled ? fillColor : emptyColor); });
 }
 
 void ProgressTargetImageChangeColor::Fields(FieldList& fields) {
@@ -35,7 +36,8 @@ void ProgressTargetImageChangeColor::Fields(FieldList& fields) {
 }
 
 void ProgressTargetImageChangeSprite::Show(float progress) {
-    ShowRow(listImage, progress, [this](Image& image, bool filled) { image.SetSprite(filled ? fillSprite : emptySprite); });
+    ShowRow(listImage, progress,
+            [this](Image& image, bool filled) { image.SetSprite(filled ? fillSprite : emptySprite); });
 }
 
 void ProgressTargetImageChangeSprite::Fields(FieldList& fields) {

@@ -21,10 +21,14 @@ void ProgressTargetAnimator::Fields(FieldList& fields) {
 
 Rect ProgressTargetChangeAnchor::Anchors(float progress) const {
     switch (direction) {
-        case Direction::LeftToRight: return {0, 0, progress, 1};
-        case Direction::RightToLeft: return {1 - progress, 0, progress, 1};
-        case Direction::BottomToTop: return {0, 0, 1, progress};
-        case Direction::TopToBottom: return {0, 1 - progress, 1, progress};
+        case Direction::LeftToRight:
+            return {0, 0, progress, 1};
+        case Direction::RightToLeft:
+            return {1 - progress, 0, progress, 1};
+        case Direction::BottomToTop:
+            return {0, 0, 1, progress};
+        case Direction::TopToBottom:
+            return {0, 1 - progress, 1, progress};
     }
     Log::Error("Not code for direction: " + EnumName(direction));
     return {};

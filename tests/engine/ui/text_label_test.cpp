@@ -15,7 +15,8 @@ protected:
     void Show(const std::string& fields) {
         Destroy(screen);
         screen = InstantiateJson(R"({"UiRect": {}, "Canvas": {}, "children": [
-            {"UiRect": {"size": [600, 300]}, "TextLabel": )" + fields + "}]}");
+            {"UiRect": {"size": [600, 300]}, "TextLabel": )" +
+                                 fields + "}]}");
         label = screen->GetComponentInChildren<TextLabel>();
         RunFrames(2);
     }
@@ -40,7 +41,8 @@ protected:
 };
 
 TEST_F(TextLabelTest, DrawsACapitalInTheMiddleOfItsBoxWithItsShadowBelow) {
-    Show(R"({"text": "H", "fontSize": 200, "color": "#F00", "shadowColor": "#00F", "shadowOffset": [0, -20]})");
+    Show(
+        R"({"text": "H", "fontSize": 200, "color": "#F00", "shadowColor": "#00F", "shadowOffset": [0, -20]})");
     const Rect letter = InkOf(kRed);
     EXPECT_NEAR(letter.Center().x, 270, 1.5);
     EXPECT_NEAR(letter.Center().y, 480, 1.5);
@@ -58,15 +60,22 @@ TEST_F(TextLabelTest, ATagKeepsItsColourWhateverTheLabelsIs) {
 }
 
 TEST_F(TextLabelTest, DrawsSpritesInLineAndReportsAMissingOneOnce) {
-    WriteAsset("Art/Icons/block.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00ff00"/></svg>)");
-    Show(R"({"text": "H<sprite=\"block\" index=0><sprite=\"lost\"><sprite=\"lost\">", "fontSize": 100, "color": "#F00"})");
+    WriteAsset("Art/Icons/block.svg",
+               R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00ff00"/></svg>)");
+    Show(
+        R"({"text": "H<sprite=\"block\" index=0><sprite=\"lost\"><sprite=\"lost\">", "fontSize": 100, "color": "#F00"})");
     EXPECT_NEAR(InkOf(kGreen).width, 55, 2);
     EXPECT_GT(InkOf(kGreen).x, InkOf(kRed).Max().x);
     EXPECT_EQ(log.Take("Art/Icons/lost"), 1);
 }
 
 TEST_F(TextLabelTest, TellsWhatItShowsAndWhetherItFits) {
-    const struct { const char* fields; const char* text; bool clipped; int missingGlyphs; } cases[] = {
+    const struct {
+        const char* fields;
+        const char* text;
+        bool clipped;
+        int missingGlyphs;
+    } cases[] = {
         {R"({"text": "<color=red>$5</color>"})", "$5", false, 0},
         {R"({"text": "<color=red>", "markup": false})", "<color=red>", false, 0},
         {R"({"text": "one two three", "fontSize": 200})", "one two three", true, 0},
@@ -76,7 +85,9 @@ TEST_F(TextLabelTest, TellsWhatItShowsAndWhetherItFits) {
     for (const auto& [fields, text, clipped, missingGlyphs] : cases) {
         Show(fields);
         const ShownText shown = *label->GetShownText();
-        EXPECT_EQ(std::tie(shown.text, shown.clipped, shown.missingGlyphs), std::make_tuple(text, clipped, missingGlyphs)) << fields;
+        EXPECT_EQ(std::tie(shown.text, shown.clipped, shown.missingGlyphs),
+                  std::make_tuple(text, clipped, missingGlyphs))
+            << fields;
     }
 }
 

@@ -39,7 +39,9 @@ protected:
     void Play(std::int64_t total, int maxCell) {
         arrived.clear();
         finishes = 0;
-        effect->Play(from, to, total, maxCell, [this](std::int64_t value) { arrived.push_back(value); }, [this] { ++finishes; });
+        effect->Play(
+            from, to, total, maxCell, [this](std::int64_t value) { arrived.push_back(value); },
+            [this] { ++finishes; });
     }
     int CellCount() const { return effect->Object().ChildCount(); }
 
@@ -53,9 +55,16 @@ protected:
 TEST_F(FlyEffectTest, SharesTheTotalAmongItsCellsWithTheRestInTheLast) {
     Values uneven(14, 233);
     uneven.push_back(238);
-    const struct { std::int64_t total; int maxCell; Values values; } cases[] = {
-        {3500, 15, uneven}, {7, 15, Values(7, 1)}, {INT64_MAX, 2, {INT64_MAX / 2, INT64_MAX / 2 + 1}},
-        {0, 15, {}}, {5, 0, {}}, {-5, 15, {}}};
+    const struct {
+        std::int64_t total;
+        int maxCell;
+        Values values;
+    } cases[] = {{3500, 15, uneven},
+                 {7, 15, Values(7, 1)},
+                 {INT64_MAX, 2, {INT64_MAX / 2, INT64_MAX / 2 + 1}},
+                 {0, 15, {}},
+                 {5, 0, {}},
+                 {-5, 15, {}}};
     for (const auto& [total, maxCell, values] : cases) {
         Play(total, maxCell);
         EXPECT_EQ(CellCount(), std::ssize(values)) << total;
@@ -105,10 +114,13 @@ TEST_F(FlyEffectTest, CountsALabelUpEvenIfTheListenerThrows) {
     const Ref<TextLabel> label = to->GetComponent<TextLabel>();
     std::vector<std::string> shown;
     effect->defaultMaxCell = 3;
-    effect->Play(from, to, 50, label, 100, [&](std::int64_t) {
-        shown.push_back(label->Text());
-        throw Error("listener");
-    }, [&] { shown.push_back("end " + label->Text()); });
+    effect->Play(
+        from, to, 50, label, 100,
+        [&](std::int64_t) {
+            shown.push_back(label->Text());
+            throw Error("listener");
+        },
+        [&] { shown.push_back("end " + label->Text()); });
     screen->SetActive(false);
     RunSeconds(1.5);
     EXPECT_THAT(shown, ElementsAre("116", "132", "150", "end 150"));

@@ -15,7 +15,8 @@ protected:
 
     /// An object with a bar at `value`, which the views among `members` show.
     Ref<SceneObject> Show(float value, const std::string& members) {
-        const Ref<SceneObject> object = InstantiateJson(R"({"UiRect": {}, "Progressor": {}, )" + members + "}");
+        const Ref<SceneObject> object =
+            InstantiateJson(R"({"UiRect": {}, "Progressor": {}, )" + members + "}");
         const Ref<Progressor> bar = object->GetComponent<Progressor>();
         bar->SetValue(value);
         for (const auto& view : object->GetComponents<ProgressTarget>()) {
@@ -34,10 +35,16 @@ TEST_F(ProgressTargetsTest, RowsFillTheItemsWhollyPassedButAtLeastOne) {
         names += comma + name;
     }
     const std::string members = R"("children": [)" + children + R"(],
-        "ProgressTargetSetActiveObject": {"listObject": [)" + names + R"(]},
-        "ProgressTargetImageChangeColor": {"listImage": [)" + names + R"(]},
-        "ProgressTargetImageChangeSprite": {"fillSprite": "Art/Icons/star", "listImage": [)" + names + "]}";
-    const struct { float progress; int filled; } cases[] = {{0, 0}, {0.1f, 1}, {0.4f, 2}, {0.9f, 4}, {0.9999f, 4}, {0.9999995f, 5}};
+        "ProgressTargetSetActiveObject": {"listObject": [)" +
+                                names + R"(]},
+        "ProgressTargetImageChangeColor": {"listImage": [)" +
+                                names + R"(]},
+        "ProgressTargetImageChangeSprite": {"fillSprite": "Art/Icons/star", "listImage": [)" +
+                                names + "]}";
+    const struct {
+        float progress;
+        int filled;
+    } cases[] = {{0, 0}, {0.1f, 1}, {0.4f, 2}, {0.9f, 4}, {0.9999f, 4}, {0.9999995f, 5}};
     for (const auto& [progress, filled] : cases) {
         const Ref<SceneObject> row = Show(progress, members);
         for (int i = 0; i < row->ChildCount(); ++i) {
@@ -50,11 +57,17 @@ TEST_F(ProgressTargetsTest, RowsFillTheItemsWhollyPassedButAtLeastOne) {
 }
 
 TEST_F(ProgressTargetsTest, TheAnchorViewCoversItsShareFromTheChosenSide) {
-    const struct { std::string direction; Vec2 min, max; } cases[] = {
-        {"\"LeftToRight\"", {0, 0}, {0.25f, 1}}, {"\"RightToLeft\"", {0.75f, 0}, {1, 1}},
-        {"\"BottomToTop\"", {0, 0}, {1, 0.25f}}, {"\"TopToBottom\"", {0, 0.75f}, {1, 1}}, {"9", {0, 0}, {0, 0}}};
+    const struct {
+        std::string direction;
+        Vec2 min, max;
+    } cases[] = {{"\"LeftToRight\"", {0, 0}, {0.25f, 1}},
+                 {"\"RightToLeft\"", {0.75f, 0}, {1, 1}},
+                 {"\"BottomToTop\"", {0, 0}, {1, 0.25f}},
+                 {"\"TopToBottom\"", {0, 0.75f}, {1, 1}},
+                 {"9", {0, 0}, {0, 0}}};
     for (const auto& [direction, min, max] : cases) {
-        const UiRect& fill = *UiRect::Of(*Show(0.25f, R"("ProgressTargetChangeAnchor": {"fillRect": ".", "direction": )" + direction + "}"));
+        const UiRect& fill = *UiRect::Of(*Show(
+            0.25f, R"("ProgressTargetChangeAnchor": {"fillRect": ".", "direction": )" + direction + "}"));
         EXPECT_EQ(fill.AnchorMin(), min) << direction;
         EXPECT_EQ(fill.AnchorMax(), max) << direction;
         EXPECT_EQ(fill.SizeDelta(), Vec2(0)) << direction;
@@ -63,14 +76,19 @@ TEST_F(ProgressTargetsTest, TheAnchorViewCoversItsShareFromTheChosenSide) {
 }
 
 TEST_F(ProgressTargetsTest, TextViewsFormatTheChosenNumber) {
-    const struct { std::string view; const char* text; } cases[] = {
+    const struct {
+        std::string view;
+        const char* text;
+    } cases[] = {
         {R"("ProgressTargetText": {})", "46%"},
         {R"("ProgressTargetText": {"targetVariable": "InverseProgress"})", "54%"},
-        {R"("ProgressTargetText": {"targetVariable": "MaxValue", "multiplier": 3, "textFormat": "of {0}"})", "of 3"},
+        {R"("ProgressTargetText": {"targetVariable": "MaxValue", "multiplier": 3, "textFormat": "of {0}"})",
+         "of 3"},
         {R"("ProgressTargetText": {"targetVariable": 9})", "46%"},
         {R"("ProgressTargetTextValueAndMaxValueSimple": {"textFormat": "{0:0.0}/{1:0}"})", "0.5/1"}};
     for (const auto& [view, text] : cases) {
-        EXPECT_EQ(Show(0.456f, R"("TextLabel": {}, )" + view)->GetComponent<TextLabel>()->Text(), text) << view;
+        EXPECT_EQ(Show(0.456f, R"("TextLabel": {}, )" + view)->GetComponent<TextLabel>()->Text(), text)
+            << view;
     }
     EXPECT_EQ(log.Take("Not code for targetVariable: 9"), 1);
 }

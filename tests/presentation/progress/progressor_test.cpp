@@ -44,21 +44,27 @@ protected:
 TEST_F(ProgressorTest, EachSetterReportsWhatItChanged) {
     const char* instant = R"({"maxValue": 10, "value": 2, "animateValue": 2})";
     const char* custom = R"({"maxValue": 10, "value": 2, "animateValue": 2, "animateValueMode": "Custom"})";
-    const struct { const char* name; const char* fields; void (Progressor::*set)(float); float number; const char* heard; } cases[] = {
-        {"value", instant, &Progressor::SetValue, 3, "view v3 p0.3 V3 P0.3 "},
-        {"same value", instant, &Progressor::SetValue, 2, ""},
-        {"clamped", custom, &Progressor::SetValue, 99, "view v10 p1 "},
-        {"silent", instant, &Progressor::SetProgressSilent, 0.5f, "view "},
-        {"animate value", custom, &Progressor::SetAnimateProgress, 0.5f, "view V5 P0.5 "},
-        {"inverse", custom, &Progressor::SetInverseProgress, -1, "view v10 p1 "},
-        {"both", custom, &Progressor::SetValueAndAnimateValue, 4, "view v4 p0.4 V4 P0.4 "},
-        {"editor", instant, &Progressor::SetValue_Editor, 4, "view v4 p0.4 "},
-        {"minimum, instant", instant, &Progressor::SetMinValue, 5, "view v5 p0 P0 "},
-        {"minimum, custom", custom, &Progressor::SetMinValue, 5, "view v5 p0 V5 P0 "},
-        {"same minimum", instant, &Progressor::SetMinValue, 0, ""},
-        {"same maximum", instant, &Progressor::SetMaxValue, 10, "view p0.2 P0.2 "},
-        {"minimum past the maximum", instant, &Progressor::SetMinValue, 20, "view v20 p0 P0 "},
-        {"whole numbers", R"({"maxValue": 10.9, "wholeNumbers": true})", &Progressor::SetValue, 3.7f, "view v3 p0.3 V3 P0.3 "}};
+    const struct {
+        const char* name;
+        const char* fields;
+        void (Progressor::*set)(float);
+        float number;
+        const char* heard;
+    } cases[] = {{"value", instant, &Progressor::SetValue, 3, "view v3 p0.3 V3 P0.3 "},
+                 {"same value", instant, &Progressor::SetValue, 2, ""},
+                 {"clamped", custom, &Progressor::SetValue, 99, "view v10 p1 "},
+                 {"silent", instant, &Progressor::SetProgressSilent, 0.5f, "view "},
+                 {"animate value", custom, &Progressor::SetAnimateProgress, 0.5f, "view V5 P0.5 "},
+                 {"inverse", custom, &Progressor::SetInverseProgress, -1, "view v10 p1 "},
+                 {"both", custom, &Progressor::SetValueAndAnimateValue, 4, "view v4 p0.4 V4 P0.4 "},
+                 {"editor", instant, &Progressor::SetValue_Editor, 4, "view v4 p0.4 "},
+                 {"minimum, instant", instant, &Progressor::SetMinValue, 5, "view v5 p0 P0 "},
+                 {"minimum, custom", custom, &Progressor::SetMinValue, 5, "view v5 p0 V5 P0 "},
+                 {"same minimum", instant, &Progressor::SetMinValue, 0, ""},
+                 {"same maximum", instant, &Progressor::SetMaxValue, 10, "view p0.2 P0.2 "},
+                 {"minimum past the maximum", instant, &Progressor::SetMinValue, 20, "view v20 p0 P0 "},
+                 {"whole numbers", R"({"maxValue": 10.9, "wholeNumbers": true})", &Progressor::SetValue, 3.7f,
+                  "view v3 p0.3 V3 P0.3 "}};
     for (const auto& [name, fields, set, number, expected] : cases) {
         Make(fields);
         ((*bar).*set)(number);
@@ -70,7 +76,11 @@ TEST_F(ProgressorTest, ASmoothBarGlidesInGameTimeWhileItIsEnabled) {
     Make(R"({"animateValueMode": "Smooth"})");
     bar->SetProgress(1);
     EXPECT_EQ(heard, "view v1 p1 ");
-    const struct { const char* name; std::function<void()> act; float progress; } steps[] = {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        float progress;
+    } steps[] = {
         {"gliding", [] {}, 0.2f},
         {"half speed", [] { Time::SetScale(0.5f); }, 0.3f},
         {"hidden", [&] { bar->Object().SetActive(false), bar->SetProgress(0.9f), Time::SetScale(1); }, 0.3f},
