@@ -6,6 +6,7 @@
 #include "fsm/register.h"
 #include "presentation/register.h"
 #include "rx/register.h"
+#include "services/register.h"
 
 namespace Rungs {
 
@@ -14,6 +15,7 @@ void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& optio
     RegisterFoundation(types);
     RegisterRx(types);
     RegisterData(types);
+    RegisterServices(types);
     RegisterPresentation(types);
     RegisterFsm(types);
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/core/kept_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/render/render_types.h"
@@ -13,6 +14,7 @@ namespace Rungs {
 
 void RegisterEngine(TypeRegistry& types) {
     Engine::Current().On(Phase::Input).Add(&Input::Poll);
+    types.Add<KeptObject>("KeptObject");
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
