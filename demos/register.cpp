@@ -3,6 +3,7 @@
 #include "demos/common/log_view.h"
 #include "demos/fsm/register.h"
 #include "demos/progress/register.h"
+#include "demos/services/test_adverts.h"
 #include "engine/stored/type_registry.h"
 
 namespace Rungs {
@@ -10,6 +11,7 @@ namespace Rungs {
 void RegisterDemos(TypeRegistry& types) {
     types.Add<LogView>("LogView");
     RegisterFsmDemos(types);
+    RegisterServiceDemos(types);
     RegisterProgressDemos(types);
 }
 

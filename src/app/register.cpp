@@ -4,13 +4,14 @@
 #include "engine/register.h"
 #include "foundation/register.h"
 #include "fsm/register.h"
+#include "offline/register.h"
 #include "presentation/register.h"
 #include "rx/register.h"
 #include "services/register.h"
 
 namespace Rungs {
 
-void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& options) {
+void RegisterGame(TypeRegistry& types, const GameOptions& options) {
     RegisterEngine(types);
     RegisterFoundation(types);
     RegisterRx(types);
@@ -18,6 +19,7 @@ void RegisterGame(TypeRegistry& types, [[maybe_unused]] const GameOptions& optio
     RegisterServices(types);
     RegisterPresentation(types);
     RegisterFsm(types);
+    RegisterOffline(types, options.houseAdverts);
 }
 
 }  // namespace Rungs

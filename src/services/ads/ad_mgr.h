@@ -19,8 +19,8 @@ public:
     /// Whether `OnInterstitialView` would show an advert for a factor of 1.
     bool IsCanShowInter() const { return CanShowInter(1); }
 
-    /// Shows an interstitial if one is ready and more than 30 seconds times `delayExtra` have passed since the
-    /// last full-screen advert that was requested here. The callback runs either way.
+    /// Shows an interstitial if one is ready and more than 30 seconds times `delayExtra` have passed since
+    /// the last full-screen advert that was requested here. The callback runs either way.
     void OnInterstitialView(Callback<> onShowAdCompleted, float delayExtra);
     /// An advert that is closed before its reward runs neither callback.
     void OnRewardView(Callback<> onRewardSuccess, Callback<> onRewardFail);

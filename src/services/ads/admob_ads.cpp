@@ -57,7 +57,7 @@ void AdmobAds::OnReady(Callback<> onDelay) {
         onDelay();
     };
     AdMgr::Instance().CallDeLayAction(isFirstLaunch ? kFirstLaunchAppOpenSeconds : kLaterLaunchBannerSeconds,
-                                       {this, requestTheOther});
+                                      {this, requestTheOther});
 }
 
 bool AdmobAds::IsAppOpenAdAvailable() const {
@@ -116,7 +116,8 @@ void AdmobAds::OnHideBanner() {
 }
 
 void AdmobAds::OnReloadBanner() {
-    if (static_cast<float>(Time::Game()) - timeShowCollapse >= kBannerReloadSeconds) RequestBannerCollapseAd();
+    if (static_cast<float>(Time::Game()) - timeShowCollapse >= kBannerReloadSeconds)
+        RequestBannerCollapseAd();
 }
 
 void AdmobAds::RequestFirstBanner() {
@@ -142,12 +143,14 @@ void AdmobAds::ReplaceBanner(BannerSize size, const std::string& format) {
 }
 
 Callback<const AdValue&> AdmobAds::PaidListener(std::string format) {
-    return {this, [this, format = std::move(format)](const AdValue& value) { OnAdPaid(value, format, "normal"); }};
+    return {this,
+            [this, format = std::move(format)](const AdValue& value) { OnAdPaid(value, format, "normal"); }};
 }
 
 void AdmobAds::OnAdPaid(const AdValue& adValue, const std::string& format, const std::string& unitName) {
     const double sum = UnreportedRevenue() + static_cast<double>(static_cast<float>(adValue.micros) / 1e6f);
-    if (sum <= static_cast<double>(kSmallestReport)) return Preferences().SetString(kRevenueKey, FormatValue(sum));
+    if (sum <= static_cast<double>(kSmallestReport))
+        return Preferences().SetString(kRevenueKey, FormatValue(sum));
 
     Preferences().SetString(kRevenueKey, "0");
     onPaid({.ad_source = "admob",

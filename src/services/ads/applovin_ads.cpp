@@ -30,7 +30,9 @@ void ApplovinAds::InitializeInterstitialAds(const PaidCallback& onPaid) {
 
 void ApplovinAds::InitializeRewardedAds(const PaidCallback& onPaid) {
     ReportRevenue(AdFormat::Rewarded, "Reward", onPaid);
-    sdk->Events(AdFormat::Rewarded).onRewardReceived.Add({this, [this] { std::exchange(onEarnReward, {})(); }});
+    sdk->Events(AdFormat::Rewarded).onRewardReceived.Add({this, [this] {
+                                                              std::exchange(onEarnReward, {})();
+                                                          }});
     KeepLoaded(rewarded, {this, &ApplovinAds::LoadRewardedAd}, nullptr, &onFailEarnReward);
 }
 
@@ -66,7 +68,8 @@ void ApplovinAds::KeepLoaded(Unit& unit, const Callback<>& load, Callback<>* whe
 
 void ApplovinAds::ReportRevenue(AdFormat format, const char* formatName, const PaidCallback& onPaid) {
     const auto report = [formatName, onPaid](double revenue) {
-        onPaid({.ad_source = "applovin_max", .ad_format = formatName, .revenue = revenue, .currentcy = "USD"});
+        onPaid(
+            {.ad_source = "applovin_max", .ad_format = formatName, .revenue = revenue, .currentcy = "USD"});
     };
     sdk->Events(format).onRevenuePaid.Add({this, report});
 }

@@ -60,7 +60,8 @@ private:
 
     /// Loads now, and again after every failure and every showing. A showing first uses up the callback that
     /// its kind of ending points to, if it points to one.
-    void KeepLoaded(Unit& unit, const Callback<>& load, Callback<>* whenHidden, Callback<>* whenDisplayFailed);
+    void KeepLoaded(Unit& unit, const Callback<>& load, Callback<>* whenHidden,
+                    Callback<>* whenDisplayFailed);
     void ReportRevenue(AdFormat format, const char* formatName, const PaidCallback& onPaid);
 
     std::shared_ptr<MediationSdk> sdk = Sdks::Current().mediation;

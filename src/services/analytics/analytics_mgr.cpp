@@ -24,7 +24,8 @@ void AnalyticsMgr::OnTrackingEvent(AnalyticType typeTracking, const std::string&
 
 void AnalyticsMgr::OnTrackingEvent(AnalyticType typeTracking, const std::string& eventName,
                                    TrackingValues paramValue) {
-    if (auto* backEnd = arrAnalytics.Find(typeTracking)) (*backEnd)->OnTrackingEvent(eventName, std::move(paramValue));
+    if (auto* backEnd = arrAnalytics.Find(typeTracking))
+        (*backEnd)->OnTrackingEvent(eventName, std::move(paramValue));
 }
 
 void AnalyticsMgr::OnAdRevenue(const AdRevenueParam& adInfo) {

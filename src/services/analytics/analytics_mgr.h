@@ -21,7 +21,8 @@ public:
 
     /// These go to every back end in turn. An error ends the round, silently.
     void OnAdRevenue(const AdRevenueParam& adInfo);
-    void OnSendAnalytics(const std::string& nameEvent, const KelpBase::Base::DesignPattern::ObserverParam& param);
+    void OnSendAnalytics(const std::string& nameEvent,
+                         const KelpBase::Base::DesignPattern::ObserverParam& param);
 
     /// Throws `DuplicateKeyError` for a kind that is listed twice, and then starts no back end.
     void OnFirstFrame() override;

@@ -81,9 +81,12 @@ void FireBaseAnalyticsMgr::OnTrackingEvent(const std::string& eventName,
 }
 
 void FireBaseAnalyticsMgr::OnAdRevenue(const AdRevenueParam& adInfo) {
-    const std::vector<EventParameter> parameters = {
-        {"ad_platform", adInfo.ad_platform}, {"ad_source", adInfo.ad_source}, {"ad_unit_name", adInfo.ad_unit_name},
-        {"ad_format", adInfo.ad_format},     {"value", adInfo.revenue},       {"currency", adInfo.currentcy}};
+    const std::vector<EventParameter> parameters = {{"ad_platform", adInfo.ad_platform},
+                                                    {"ad_source", adInfo.ad_source},
+                                                    {"ad_unit_name", adInfo.ad_unit_name},
+                                                    {"ad_format", adInfo.ad_format},
+                                                    {"value", adInfo.revenue},
+                                                    {"currency", adInfo.currentcy}};
     IgnoreErrors([&] {
         analytics->LogEvent("Daily_Ads_Revenue", parameters);
         analytics->LogEvent("ad_impression", parameters);

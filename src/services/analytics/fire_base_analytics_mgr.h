@@ -22,7 +22,8 @@ public:
     bool IsFirebaseInitialized() const { return isFirebaseInitialized; }
 
     /// Without parameters the event carries its own name as one. With an odd number it is dropped.
-    void OnTrackingEvent(const std::string& eventName, const std::optional<TrackingValues>& paramValue) override;
+    void OnTrackingEvent(const std::string& eventName,
+                         const std::optional<TrackingValues>& paramValue) override;
     void OnAdRevenue(const AdRevenueParam& adInfo) override;
     void OnSendAnalytics(const std::string&, const std::any&) override {}
 

@@ -12,7 +12,8 @@ enum class AdFormat { Interstitial, Rewarded, AppOpen, Banner };
 
 /// What happens to the adverts of one format.
 struct AdEvents {
-    CallbackList<> onLoaded, onLoadFailed, onDisplayed, onDisplayFailed, onClicked, onRewardReceived, onHidden;
+    CallbackList<> onLoaded, onLoadFailed, onDisplayed, onDisplayFailed, onClicked, onRewardReceived,
+        onHidden;
     /// In US dollars.
     CallbackList<double> onRevenuePaid;
 };
@@ -25,8 +26,8 @@ public:
     virtual void SetSdkKey(const std::string& /*key*/) {}
     virtual void Initialize() {}
 
-    /// These three are for the full-screen formats. A load ends in `onLoaded` or `onLoadFailed`, and a showing
-    /// in `onHidden` or `onDisplayFailed`; either way the advert is used up.
+    /// These three are for the full-screen formats. A load ends in `onLoaded` or `onLoadFailed`, and a
+    /// showing in `onHidden` or `onDisplayFailed`; either way the advert is used up.
     virtual void Load(AdFormat /*format*/, const std::string& /*unitId*/) {}
     virtual bool IsReady(AdFormat /*format*/, const std::string& /*unitId*/) const { return false; }
     virtual void Show(AdFormat /*format*/, const std::string& /*unitId*/) {}
