@@ -1,11 +1,14 @@
 #include "engine/text/boundaries.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <string>
 
 #include "base/core/error.h"
+#include "base/text/utf8.h"
 #include "engine/text/c_handle.h"
 
 namespace Rungs {
@@ -27,6 +30,16 @@ std::vector<std::size_t> Boundaries(UBreakIteratorType type, std::string_view te
     return ends;
 }
 
+bool IsInsideKoreanWord(std::string_view text, std::size_t offset) {
+    if (offset == text.size()) return false;
+    std::size_t previous = offset - 1;
+    while (U8_IS_TRAIL(text[previous])) --previous;
+    const auto before = static_cast<UChar32>(Utf8::Next(text, previous));
+    const auto after = static_cast<UChar32>(Utf8::Next(text, offset));
+    const auto isSyllable = [](UChar32 character) { return ublock_getCode(character) == UBLOCK_HANGUL_SYLLABLES; };
+    return (isSyllable(before) || isSyllable(after)) && !u_isWhitespace(before);
+}
+
 }  // namespace
 
 std::vector<std::size_t> GraphemeEnds(std::string_view text) {
@@ -34,7 +47,9 @@ std::vector<std::size_t> GraphemeEnds(std::string_view text) {
 }
 
 std::vector<std::size_t> LineBreaks(std::string_view text) {
-    return Boundaries(UBRK_LINE, text);
+    std::vector<std::size_t> breaks = Boundaries(UBRK_LINE, text);
+    std::erase_if(breaks, [&](std::size_t offset) { return IsInsideKoreanWord(text, offset); });
+    return breaks;
 }
 
 }  // namespace Rungs

@@ -12,7 +12,7 @@ namespace Rungs {
 /// Where each grapheme, which is what a reader takes for one character, ends.
 std::vector<std::size_t> GraphemeEnds(std::string_view text);
 
-/// Where a line may end.
+/// Where a line may end. Korean words are kept whole, though Unicode would allow a break after any syllable.
 std::vector<std::size_t> LineBreaks(std::string_view text);
 
 }  // namespace Rungs
