@@ -10,7 +10,7 @@ namespace Rungs {
 
 std::optional<Color> Color::Parse(std::string_view text) {
     constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-        {"black", "#000"},  {"blue", "#00F"},  {"green", "#008000"},     {"grey", "#808080"},
+        {"black", "#000"},  {"blue", "#00F"},  {"green", "#008000"},  {"grey", "#808080"},
         {"red", "#F00"},    {"white", "#FFF"}, {"orange", "#FF8000"}, {"purple", "#A020F0"},
         {"yellow", "#FF0"}, {"cyan", "#0FF"}};
     for (const auto& [name, hex] : kNamed) {

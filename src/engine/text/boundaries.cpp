@@ -36,7 +36,9 @@ bool IsInsideKoreanWord(std::string_view text, std::size_t offset) {
     while (U8_IS_TRAIL(text[previous])) --previous;
     const auto before = static_cast<UChar32>(Utf8::Next(text, previous));
     const auto after = static_cast<UChar32>(Utf8::Next(text, offset));
-    const auto isSyllable = [](UChar32 character) { return ublock_getCode(character) == UBLOCK_HANGUL_SYLLABLES; };
+    const auto isSyllable = [](UChar32 character) {
+        return ublock_getCode(character) == UBLOCK_HANGUL_SYLLABLES;
+    };
     return (isSyllable(before) || isSyllable(after)) && !u_isWhitespace(before);
 }
 

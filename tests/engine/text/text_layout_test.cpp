@@ -68,7 +68,7 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
                  {"to 1\u202F000\u00A0000", "1\u202F000\u00A0000", {"to", "1\u202F000\u00A0000"}},
                  {"a well-known", "a well-kn", {"a well-", "known"}},
                  {"중 가장", "중 가0", {"중", "가장"}},
-        {"00000", "00", {"00", "00", "0"}},
+                 {"00000", "00", {"00", "00", "0"}},
                  {"ab", "", {"a", "b"}}};
     for (const auto& [text, widest, lines] : cases) EXPECT_EQ(Lines(text, Width(widest)), lines) << text;
 }
