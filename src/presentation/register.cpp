@@ -2,7 +2,9 @@
 
 #include "presentation/audio/register.h"
 #include "presentation/fly/register.h"
+#include "presentation/loading/register.h"
 #include "presentation/progress/register.h"
+#include "presentation/window/register.h"
 
 namespace Rungs {
 
@@ -10,6 +12,8 @@ void RegisterPresentation(TypeRegistry& types) {
     RegisterAudioSystem(types);
     RegisterFlyEffects(types);
     RegisterProgressSystem(types);
+    RegisterWindowSystem(types);
+    RegisterSceneTransitionerSystem(types);
 }
 
 }  // namespace Rungs

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Rungs {
+
+class TypeRegistry;
+
+void RegisterWindowSystem(TypeRegistry& types);
+
+}  // namespace Rungs
