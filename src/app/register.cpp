@@ -7,6 +7,7 @@
 #include "offline/register.h"
 #include "presentation/register.h"
 #include "rx/register.h"
+#include "save/register.h"
 #include "services/register.h"
 
 namespace Rungs {
@@ -15,6 +16,7 @@ void RegisterGame(TypeRegistry& types, const GameOptions& options) {
     RegisterEngine(types);
     RegisterFoundation(types);
     RegisterRx(types);
+    RegisterSave(types);
     RegisterData(types);
     RegisterServices(types);
     RegisterPresentation(types);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "base/core/error.h"
 #include "base/text/strings.h"
@@ -32,7 +33,7 @@ std::errc ReadMagnitude(std::string_view text, bool negative, T& value) {
     std::make_unsigned_t<T> magnitude = 0;
     if (const std::errc error = ReadWhole(text, magnitude); error != std::errc()) return error;
     value = static_cast<T>(negative ? 0 - magnitude : magnitude);
-    return value == 0 || (value < 0) == negative ? std::errc() : std::errc::result_out_of_range;
+    return value == 0 || std::cmp_less(value, 0) == negative ? std::errc() : std::errc::result_out_of_range;
 }
 
 template <std::floating_point T>
@@ -77,10 +78,12 @@ T ParseNumber(std::string_view text) {
 
 template std::optional<int> TryParseNumber(std::string_view);
 template std::optional<std::int64_t> TryParseNumber(std::string_view);
+template std::optional<std::uint64_t> TryParseNumber(std::string_view);
 template std::optional<float> TryParseNumber(std::string_view);
 template std::optional<double> TryParseNumber(std::string_view);
 template int ParseNumber(std::string_view);
 template std::int64_t ParseNumber(std::string_view);
+template std::uint64_t ParseNumber(std::string_view);
 template float ParseNumber(std::string_view);
 template double ParseNumber(std::string_view);
 

@@ -8,9 +8,9 @@ namespace Rungs {
 
 inline constexpr const char* kNotANumberMessage = "Input string was not in a correct format.";
 
-/// Reads an `int`, `std::int64_t`, `float` or `double` in the invariant culture, with an optional sign and
-/// surrounding white space. The last two also take a point, an exponent, "Infinity" and "NaN"; beyond their
-/// range they become infinite.
+/// Reads an `int`, a 64-bit integer, a `float` or `double` in the invariant culture, with an optional sign
+/// and surrounding white space. The last two also take a point, an exponent, "Infinity" and "NaN"; beyond
+/// their range they become infinite.
 template <class T>
 std::optional<T> TryParseNumber(std::string_view text);
 

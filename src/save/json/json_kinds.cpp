@@ -1,0 +1,73 @@
+#include "save/json/json_body.h"
+
+namespace Rungs::Brask::SaveGameSystem {
+namespace {
+
+const SGJsonNode& SharedNull() {
+    static const SGJsonNode kNull = JsonBody::Make<JsonBody::Null>();
+    return kNull;
+}
+
+template <class T>
+SGJsonNode LongNode(T number) {
+    return SGJsonNode::longAsString ? SGJsonNode(std::to_string(number))
+                                    : SGJsonNode(static_cast<double>(number));
+}
+
+}  // namespace
+
+SGJsonNode::SGJsonNode(std::string text) : SGJsonNode(JsonBody::Make<std::string>(std::move(text))) {}
+SGJsonNode::SGJsonNode(const char* text)
+    : SGJsonNode(text ? JsonBody::Make<std::string>(text) : SharedNull()) {}
+SGJsonNode::SGJsonNode(const std::optional<std::string>& text)
+    : SGJsonNode(text ? SGJsonNode(*text) : SharedNull()) {}
+SGJsonNode::SGJsonNode(double number) : SGJsonNode(JsonBody::Make<double>(number)) {}
+SGJsonNode::SGJsonNode(std::int64_t number) : SGJsonNode(LongNode(number)) {}
+SGJsonNode::SGJsonNode(std::uint64_t number) : SGJsonNode(LongNode(number)) {}
+SGJsonNode::SGJsonNode(bool flag) : SGJsonNode(JsonBody::Make<bool>(flag)) {}
+SGJsonNode::SGJsonNode(const SGJsonPair& pair) : SGJsonNode(pair.second) {}
+
+SGJsonObject::SGJsonObject(std::initializer_list<std::pair<std::string_view, SGJsonNode>> members)
+    : SGJsonNode(JsonBody::Make<JsonBody::Object>()) {
+    for (const auto& [key, node] : members) Add(key, node);
+}
+
+SGJsonArray::SGJsonArray(std::initializer_list<SGJsonNode> elements)
+    : SGJsonNode(JsonBody::Make<JsonBody::Array>()) {
+    for (const SGJsonNode& element : elements) Add(element);
+}
+
+SGJsonNull::SGJsonNull() : SGJsonNode(SharedNull()) {}
+
+SGJsonLazyCreator::SGJsonLazyCreator(SGJsonNode parent, std::optional<std::string> key)
+    : SGJsonNode(
+          JsonBody::Make<JsonBody::Placeholder>(JsonBody::Placeholder{std::move(parent), std::move(key)})) {}
+
+SGJsonNodeType SGJsonNode::Tag() const {
+    return static_cast<SGJsonNodeType>(JsonBody::Of(*this).content.index() + 1);
+}
+
+bool SGJsonNode::IsNullLike() const {
+    return IsMissing() || IsNull() || Tag() == SGJsonNodeType::None;
+}
+
+bool SGJsonNode::Equals(const SGJsonNode& other) const {
+    if (other.IsMissing()) return Tag() == SGJsonNodeType::None;
+    if (IsString() && other.IsString())
+        return *ContentOf<std::string>(*this) == *ContentOf<std::string>(other);
+    if (IsNumber() && other.IsNumber() && AsDouble() == other.AsDouble()) return true;
+    return body == other.body;
+}
+
+bool SGJsonNode::operator==(const SGJsonNode& other) const {
+    return IsNullLike() ? other.IsNullLike() : Equals(other);
+}
+
+std::size_t SGJsonNode::GetHashCode() const {
+    if (const auto* text = ContentOf<std::string>(*this)) return std::hash<std::string>()(*text);
+    if (const auto* number = ContentOf<double>(*this)) return std::hash<double>()(*number);
+    if (const auto* flag = ContentOf<bool>(*this)) return *flag;
+    return IsNullLike() ? 0 : std::hash<JsonBody*>()(body.get());
+}
+
+}  // namespace Rungs::Brask::SaveGameSystem

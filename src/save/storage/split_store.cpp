@@ -1,0 +1,147 @@
+#include "save/storage/split_store.h"
+
+#include <algorithm>
+
+#include "base/core/log.h"
+#include "base/text/utf8.h"
+#include "engine/core/environment.h"
+#include "save/json/json_kinds.h"
+#include "save/save_game.h"
+#include "save/security/pass_manager.h"
+#include "save/tree/record.h"
+
+namespace Rungs::Brask::SaveGameSystem::StorageServices {
+namespace {
+
+using namespace Security;
+
+constexpr std::string_view kNodeFilePrefix = "n.";
+constexpr std::string_view kNodeFileSuffix = ".dat";
+
+bool IsNodeFile(const std::string& name) {
+    return name.starts_with(kNodeFilePrefix) && name.ends_with(kNodeFileSuffix);
+}
+
+/// False, with the exception logged, when `action` meets content that is bad. Other errors go to the caller.
+template <class Action>
+bool ContentIsGood(const Path& place, Action action) {
+    try {
+        action();
+        return true;
+    } catch (const FormatError&) {
+        Log::CurrentException(place.string());
+    } catch (const CryptoError&) {
+        Log::CurrentException(place.string());
+    }
+    return false;
+}
+
+}  // namespace
+
+void SplitStore::Open(const std::string& databaseId) {
+    const std::optional<Path> dataFolder = SaveGame::DataFolderPath();
+    if (!dataFolder) throw InvalidOperationError("No save database can be opened before start-up.");
+    rootFolderPath = DatabaseFolder(*dataFolder, "FileSplit", databaseId);
+    files = &CurrentPlatform().GetFiles();
+
+    // Settings that cannot be read must fail the opening here, and not pass for a bad password below.
+    SGAesEncrypt::GetIV();
+    if (!ContentIsGood(rootFolderPath, [&] { CheckFolder(databaseId); })) StartOver();
+    dbPassBytes = SGAesEncrypt::GetKeyBytes(
+        SgPassManager::GetOrCreateDbPassInFile(rootFolderPath / dbPassFileName, databaseId));
+    // What a crash left behind is in nobody's way, so a read-only folder still opens.
+    FirstFailure().Try([this] { RemoveTemporaryFiles(*files, rootFolderPath); });
+}
+
+void SplitStore::CheckFolder(const std::string& databaseId) {
+    const bool hasNodeFiles = std::ranges::any_of(files->List(rootFolderPath), IsNodeFile);
+    const std::string databaseBytes = files->Read(PathOf(kDatabaseRecord)).value_or("");
+    const auto password = SgPassManager::ReadDbPassInFile(rootFolderPath / dbPassFileName, databaseId);
+    if (!password && !hasNodeFiles && databaseBytes.empty()) return;
+    if (!password || password->empty()) throw FormatError("The password of the save database is missing.");
+
+    dbPassBytes = SGAesEncrypt::GetKeyBytes(*password);
+    const SGJsonNode record = Decode(databaseBytes);
+    // Without the sequence, new nodes would take the ids of the old ones, and their files.
+    if (hasNodeFiles && !record.HasKey(KeyDefine::nodeIdSequence)) {
+        throw FormatError("The database record is missing, but its nodes are not.");
+    }
+}
+
+void SplitStore::StartOver() {
+    Log::Error("Get DB Pass Error -> Delete database and re-create");
+    Log::Warning("The old save folder is kept as " + SetAside(*files, rootFolderPath).string());
+}
+
+Path SplitStore::GetFilePath_Node(std::int64_t nodeId) const {
+    return rootFolderPath /
+           std::string(kNodeFilePrefix).append(std::to_string(nodeId)).append(kNodeFileSuffix);
+}
+
+Path SplitStore::PathOf(std::int64_t id) const {
+    return id == kDatabaseRecord ? rootFolderPath / dbFileName : GetFilePath_Node(id);
+}
+
+SGJsonNode SplitStore::Decode(std::string_view bytes) const {
+    const std::string text = SGAesEncrypt::DecryptBytesToString(bytes, dbPassBytes);
+    // The cipher has no checksum, but a flipped bit turns a whole block to noise, which is hardly ever UTF-8.
+    if (!Utf8::IsValid(text)) throw FormatError("The record does not decipher to text.");
+    SGJsonNode record = SGJson::ParseComplete(text);
+    if (!text.empty() && !record.IsObject()) throw FormatError("The record is not a JSON object.");
+    return record;
+}
+
+SGJsonNode SplitStore::Load(std::int64_t id) {
+    const Path file = PathOf(id);
+    const std::optional<std::string> bytes = files->Read(file);
+    SGJsonNode record;
+    if (!bytes || ContentIsGood(file, [&] { record = Decode(*bytes); })) return record;
+    KeepDamagedCopy(file, *bytes);
+    return SGJson::Parse("");
+}
+
+void SplitStore::KeepDamagedCopy(const Path& file, std::string_view bytes) const {
+    constexpr std::size_t kDigestBytes = 4;
+    const Path folder = rootFolderPath.parent_path() / "Damaged" / rootFolderPath.filename();
+    // Named after its content, so that meeting the same damage at every start makes one copy.
+    const Path copy =
+        folder / (file.filename().string() + "." + ToHex(Sha256(bytes).substr(0, kDigestBytes)));
+    if (files->Exists(copy)) return;
+    CreateFolders(*files, folder);
+    ReplaceFile(*files, copy, bytes);
+}
+
+void SplitStore::Store(std::span<RecordChange> changes, FirstFailure& failure) {
+    std::vector<FileContent> contents;
+    std::vector<RecordChange*> writes;
+    for (RecordChange& change : changes) {
+        if (change.record.IsMissing()) continue;
+        failure.Try([&] {
+            contents.push_back({PathOf(change.id),
+                                SGAesEncrypt::EncryptStringToBytes(RecordText(change.record), dbPassBytes)});
+            writes.push_back(&change);
+        });
+    }
+    Replace(contents, writes, failure);
+
+    std::vector<RecordChange*> removals;
+    for (RecordChange& change : changes) {
+        if (change.record.IsMissing() && failure.Try([&] { files->Remove(PathOf(change.id)); }))
+            removals.push_back(&change);
+    }
+    if (removals.empty() || !failure.Try([this] { files->SyncFolder(rootFolderPath); })) return;
+    for (RecordChange* change : removals) change->stored = true;
+}
+
+void SplitStore::Replace(std::span<const FileContent> contents, std::span<RecordChange*> changes,
+                         FirstFailure& failure) {
+    if (failure.Try([&] { ReplaceFiles(*files, contents); })) {
+        for (RecordChange* change : changes) change->stored = true;
+    } else if (const std::size_t half = contents.size() / 2; half > 0) {
+        // One file that cannot be written must not hold up the others.
+        Replace(contents.first(half), changes.first(half), failure);
+        Replace(contents.subspan(half), changes.subspan(half), failure);
+    }
+}
+
+}  // namespace Rungs::Brask::SaveGameSystem::StorageServices
