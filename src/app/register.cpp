@@ -6,6 +6,7 @@
 #include "fsm/register.h"
 #include "offline/register.h"
 #include "presentation/register.h"
+#include "quiz/register.h"
 #include "rx/register.h"
 #include "save/register.h"
 #include "services/register.h"
@@ -21,6 +22,7 @@ void RegisterGame(TypeRegistry& types, const GameOptions& options) {
     RegisterServices(types);
     RegisterPresentation(types);
     RegisterFsm(types);
+    RegisterQuiz(types);
     RegisterOffline(types, options.houseAdverts);
 }
 
