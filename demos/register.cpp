@@ -2,6 +2,8 @@
 
 #include "demos/common/log_view.h"
 #include "demos/fsm/register.h"
+#include "demos/pool/test_pool_system.h"
+#include "demos/rx/register.h"
 #include "demos/progress/register.h"
 #include "demos/services/test_adverts.h"
 #include "engine/stored/type_registry.h"
@@ -10,7 +12,9 @@ namespace Rungs {
 
 void RegisterDemos(TypeRegistry& types) {
     types.Add<LogView>("LogView");
+    types.Add<Brask::PoolSystem::Demo::TestPoolSystem>("TestPoolSystem");
     RegisterFsmDemos(types);
+    RegisterRxDemos(types);
     RegisterServiceDemos(types);
     RegisterProgressDemos(types);
 }
