@@ -3,8 +3,8 @@
 #include "demos/common/log_view.h"
 #include "demos/fsm/register.h"
 #include "demos/pool/test_pool_system.h"
-#include "demos/rx/register.h"
 #include "demos/progress/register.h"
+#include "demos/rx/register.h"
 #include "demos/services/test_adverts.h"
 #include "engine/stored/type_registry.h"
 

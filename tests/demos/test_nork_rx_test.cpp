@@ -28,12 +28,18 @@ TEST_F(RxDemonstration, AnswersItsKeysAndButtonsInTheLog) {
         double wait;
         const char* line;
         int count;
-    } timeline[] = {{0, "Nothing in your eyes", 1}, {0, "OnTimeout", 1},
-                    {0, "On Hp Changed: 2.5", 1},   {0, "Start TestWaitTokenTimeout", 2},
-                    {0, "Call Run Action Delay", 1}, {0.8, "Delay", 0},
-                    {0.3, "Delay", 1},              {1.7, "Wait TimeOut", 0},
-                    {0.4, "Wait TimeOut", 2},       {0, "Log Delay", 1},
-                    {1.6, "Wt finished", 0},        {0.4, "Wt finished", 2}};
+    } timeline[] = {{0, "Nothing in your eyes", 1},
+                    {0, "OnTimeout", 1},
+                    {0, "On Hp Changed: 2.5", 1},
+                    {0, "Start TestWaitTokenTimeout", 2},
+                    {0, "Call Run Action Delay", 1},
+                    {0.8, "Delay", 0},
+                    {0.3, "Delay", 1},
+                    {1.7, "Wait TimeOut", 0},
+                    {0.4, "Wait TimeOut", 2},
+                    {0, "Log Delay", 1},
+                    {1.6, "Wt finished", 0},
+                    {0.4, "Wt finished", 2}};
     for (const auto& [wait, line, count] : timeline) {
         RunSeconds(wait);
         EXPECT_EQ(log.Take(line), count) << line;

@@ -29,7 +29,8 @@ WaitForButtonClick::WaitForButtonClick(Ref<Button> button, int required)
 }
 
 void WaitForButtonClick::OnClick() {
-    if (++progress >= required && button) button->onClick.RemoveListener({this, &WaitForButtonClick::OnClick});
+    if (++progress >= required && button)
+        button->onClick.RemoveListener({this, &WaitForButtonClick::OnClick});
 }
 
 WaitToken<> ButtonExtension::WaitClick(const Ref<Button>& button) {
