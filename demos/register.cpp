@@ -1,6 +1,7 @@
 #include "demos/register.h"
 
 #include "demos/common/log_view.h"
+#include "demos/audio/test_audio_system.h"
 #include "demos/fsm/register.h"
 #include "demos/pool/test_pool_system.h"
 #include "demos/progress/register.h"
@@ -13,6 +14,7 @@ namespace Rungs {
 void RegisterDemos(TypeRegistry& types) {
     types.Add<LogView>("LogView");
     types.Add<Brask::PoolSystem::Demo::TestPoolSystem>("TestPoolSystem");
+    types.Add<Brask::AudioSystem::Demo::TestAudioSystem>("TestAudioSystem");
     RegisterFsmDemos(types);
     RegisterRxDemos(types);
     RegisterServiceDemos(types);

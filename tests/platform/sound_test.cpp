@@ -10,8 +10,6 @@
 namespace Rungs {
 namespace {
 
-const double kToneLoudness = 0.5 / std::sqrt(2);
-
 struct SoundTest : testing::Test {
     /// Mixes and lets the same time pass, as speakers would.
     std::vector<StereoFrame> Hear(double seconds) {

@@ -22,7 +22,7 @@ struct AudioSourceTest : EngineTest {
     double HeardDb() {
         RunFrames();
         GetPlatform().Listen(0.05);
-        return 20 * std::log10(Loudness(GetPlatform().Listen(0.2)) / (0.5 / std::sqrt(2)) + 1e-9);
+        return 20 * std::log10(Loudness(GetPlatform().Listen(0.2)) / kToneLoudness + 1e-9);
     }
 };
 
