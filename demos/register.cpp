@@ -1,7 +1,7 @@
 #include "demos/register.h"
 
-#include "demos/common/log_view.h"
 #include "demos/audio/test_audio_system.h"
+#include "demos/common/log_view.h"
 #include "demos/fsm/register.h"
 #include "demos/pool/test_pool_system.h"
 #include "demos/progress/register.h"

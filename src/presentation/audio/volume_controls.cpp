@@ -76,7 +76,8 @@ void VolumeChangeUI::Fields(FieldList& fields) {
 }
 
 void VolumeChangeUI::OnCreate() {
-    for (const Ref<Button>& button : listButtonChange) button->onClick.AddListener({this, &VolumeChangeUI::ButtonChange_OnClick});
+    for (const Ref<Button>& button : listButtonChange)
+        button->onClick.AddListener({this, &VolumeChangeUI::ButtonChange_OnClick});
 }
 
 void VolumeChangeUI::Show(float volume) {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/scenes.h"
 #include "engine/audio/audio.h"
-#include "engine/core/world.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "tests/presentation/audio/audio_test.h"
 
 namespace Rungs::Brask::AudioSystem {
@@ -12,7 +12,8 @@ namespace {
 using State = AudioSourceController::State;
 
 TEST_F(AudioTest, AFinishedSoundsSourceIsReusedAsNew) {
-    const Ref<AudioSourceController> first = AudioManager::Play(Assets::Require<AudioAsset>("Audio/Sounds/click")).Controller();
+    const Ref<AudioSourceController> first =
+        AudioManager::Play(Assets::Require<AudioAsset>("Audio/Sounds/click")).Controller();
     EXPECT_EQ(first->Object().Name(), "[ASC] click");
     EXPECT_EQ(first->OutputAudioMixerGroup()->exposedAs, "UI");
     first->GetAudioSource()->settings.volume = 0.2f;
@@ -27,11 +28,13 @@ TEST_F(AudioTest, AFinishedSoundsSourceIsReusedAsNew) {
     EXPECT_EQ(AudioManager::Play(Tone(1)).Controller(), first);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(first->GetAudioSource()->settings.volume, 1);
-    EXPECT_NE(AudioManager::Play(Tone(1)).Controller(), first) << "a second entry in the pool must not be handed out";
+    EXPECT_NE(AudioManager::Play(Tone(1)).Controller(), first)
+        << "a second entry in the pool must not be handed out";
 }
 
 TEST_F(AudioTest, ALoopingOrPausedSoundStaysWithItsCaller) {
-    const auto looping = AudioManager::Play(Tone(0.5)).Controller(), paused = AudioManager::Play(Tone(0.5)).Controller();
+    const auto looping = AudioManager::Play(Tone(0.5)).Controller(),
+               paused = AudioManager::Play(Tone(0.5)).Controller();
     looping->SetLoop(true);
     RunSeconds(0.25);
     paused->Play();
