@@ -29,8 +29,7 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventPa
 
     FileSystem& files = CurrentPlatform().GetFiles();
     const Path folder = CurrentPlatform().DataFolder() / "Analytics";
-    // Not made durable: an event is not worth holding up a frame for.
-    files.CreateFolder(folder);
+    CreateFolders(files, folder);
     AppendCapped(files, folder / "events.jsonl", line, kMaxBytes);
 }
 
