@@ -35,6 +35,15 @@ Pixels ToPixels(SDL_Surface& surface) {
     return pixels;
 }
 
+/// Keeps the top left corner, and never grows.
+Pixels Cropped(Pixels pixels, PixelSize size) {
+    if (pixels.Size() == size) return pixels;
+    Pixels cropped(std::min(size.width, pixels.width), std::min(size.height, pixels.height));
+    for (int y = 0; y < cropped.height; ++y)
+        std::copy_n(&pixels.data[y * pixels.width], cropped.width, &cropped.data[y * cropped.width]);
+    return cropped;
+}
+
 Pixels WithoutFringe(Pixels pixels) {
     const int width = pixels.width, height = pixels.height;
     Rgba* pixel = pixels.data.data();
@@ -79,9 +88,12 @@ Pixels DecodeSvg(std::string_view svg, PixelSize size) {
     // The rasteriser scales both axes alike, so cover the size asked for and shrink the longer axis.
     const PixelSize declared = SvgSize(svg);
     const bool byWidth = size.width * declared.height >= size.height * declared.width;
-    return Resized(WithoutFringe(ToPixels(*Decoded(IMG_LoadSizedSVG_RW(
-                       Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height)))),
-                   size);
+    const auto surface =
+        Decoded(IMG_LoadSizedSVG_RW(Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height));
+    // It also rounds up, and a last row or column that is only partly covered would leave the edge see-through.
+    const PixelSize covered = byWidth ? PixelSize{size.width, size.width * declared.height / declared.width}
+                                      : PixelSize{size.height * declared.width / declared.height, size.height};
+    return Resized(WithoutFringe(Cropped(ToPixels(*surface), covered)), size);
 }
 
 Pixels Resized(Pixels pixels, PixelSize size) {
