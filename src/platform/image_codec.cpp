@@ -90,9 +90,11 @@ Pixels DecodeSvg(std::string_view svg, PixelSize size) {
     const bool byWidth = size.width * declared.height >= size.height * declared.width;
     const auto surface =
         Decoded(IMG_LoadSizedSVG_RW(Reader(svg).get(), byWidth ? size.width : 0, byWidth ? 0 : size.height));
-    // It also rounds up, and a last row or column that is only partly covered would leave the edge see-through.
-    const PixelSize covered = byWidth ? PixelSize{size.width, size.width * declared.height / declared.width}
-                                      : PixelSize{size.height * declared.width / declared.height, size.height};
+    // It also rounds up, and a last row or column that is only partly covered would leave the edge
+    // see-through.
+    const PixelSize covered = byWidth
+                                  ? PixelSize{size.width, size.width * declared.height / declared.width}
+                                  : PixelSize{size.height * declared.width / declared.height, size.height};
     return Resized(WithoutFringe(Cropped(ToPixels(*surface), covered)), size);
 }
 

@@ -117,7 +117,8 @@ TEST_F(HouseAdvertTest, TheBannersStripStaysThroughAReloadAndGoesWithTheBanner) 
 }
 
 TEST_F(HouseAdvertTest, AFormatWithoutAUnitIsNeverFilled) {
-    constexpr const char* kAll = R"("Android_Banner": "b", "Android_Inter": "i", "Android_Reward": "r", "Android_AppOpenAds": "a")";
+    constexpr const char* kAll =
+        R"("Android_Banner": "b", "Android_Inter": "i", "Android_Reward": "r", "Android_AppOpenAds": "a")";
     constexpr const char* kBoth = R"("appOpen": "a", "banner": "b")";
     const struct {
         std::string config, directUnits;

@@ -31,7 +31,8 @@ TEST_F(LocalAnalyticsTest, WritesOneLineOfJsonForEachEvent) {
 TEST_F(LocalAnalyticsTest, KeepsTheFileWithinItsCap) {
     LocalAnalytics analytics;
     for (int i = 0; i < 10; ++i) {
-        analytics.LogEvent("event" + std::to_string(i), {{"padding", std::string(LocalAnalytics::kMaxBytes / 4, 'x')}});
+        analytics.LogEvent("event" + std::to_string(i),
+                           {{"padding", std::string(LocalAnalytics::kMaxBytes / 4, 'x')}});
         EXPECT_LE(Written().size(), LocalAnalytics::kMaxBytes);
     }
     EXPECT_NE(Written().find("event9"), std::string::npos);
@@ -41,7 +42,8 @@ TEST_F(LocalAnalyticsTest, AFolderThatCannotBeWrittenDoesNotTroubleTheGame) {
     StartManagers();
     FileSystem::Disk().CreateFolder(GetPlatform().DataFolder());
     FileSystem::Disk().Write(Folder(), "in the way");
-    EXPECT_NO_THROW(AnalyticsMgr::Instance().OnTrackingEvent(AnalyticsMgr::AnalyticType::Firebase, "levelPlay"));
+    EXPECT_NO_THROW(
+        AnalyticsMgr::Instance().OnTrackingEvent(AnalyticsMgr::AnalyticType::Firebase, "levelPlay"));
 }
 
 TEST_F(LocalAnalyticsTest, TheFirstLaunchTakesTheRemoteFlagFromTheAsset) {

@@ -95,7 +95,8 @@ TEST(Display, AResolutionCapKeepsTheShapeAndNeverEnlarges) {
 }
 
 TEST(SvgRaster, AFilledDrawingIsOpaqueUpToItsEdgesAtAnySize) {
-    const char* strip = R"(<svg width="16" height="512"><rect width="16" height="512" fill="#123456"/></svg>)";
+    const char* strip =
+        R"(<svg width="16" height="512"><rect width="16" height="512" fill="#123456"/></svg>)";
     for (const PixelSize size : {PixelSize{6, 199}, {7, 213}, {8, 256}, {1, 1}, {5, 190}}) {
         const Pixels pixels = DecodeSvg(strip, size);
         EXPECT_GE(pixels.data.back().a, 250) << size.width << " x " << size.height;

@@ -21,7 +21,9 @@ struct ScriptedAppOpenAd : AppOpenAd {
 
 struct ScriptedBanner : BannerView {
     explicit ScriptedBanner(Calls& calls) : calls(calls) {}
-    void Load(const AdRequest& request) override { calls.push_back("banner " + request.extras.at("collapsible")); }
+    void Load(const AdRequest& request) override {
+        calls.push_back("banner " + request.extras.at("collapsible"));
+    }
     void Show() override { calls.push_back("show"); }
     void Hide() override { calls.push_back("hide"); }
     void Destroy() override { calls.push_back("destroy"); }
@@ -32,7 +34,8 @@ struct ScriptedBanner : BannerView {
 
 struct ScriptedDirectAds : DirectAdSdk {
     void Initialize(const DirectAdSettings&, Callback<> onReady) override { becomeReady = onReady; }
-    void LoadAppOpenAd(const std::string&, const AdRequest&, Callback<const AppOpenLoadResult&> onResult) override {
+    void LoadAppOpenAd(const std::string&, const AdRequest&,
+                       Callback<const AppOpenLoadResult&> onResult) override {
         calls.push_back("app-open");
         answerLoad = onResult;
     }

@@ -122,8 +122,13 @@ TEST_F(AdMgrTest, EachEndingRunsItsCallbackAndSomeStartTheInterval) {
         {"interstitial failed", interstitialEnds(&AdEvents::onDisplayFailed), {"done"}, true},
         {"no interstitial", [this] { Ads().OnInterstitialView(Note("done"), 1); }, {"done"}, false},
         {"reward repeated",
-         rewardEnds(&AdEvents::onRewardReceived, &AdEvents::onRewardReceived, &AdEvents::onHidden), {"earned"}, true},
-        {"reward after closing", rewardEnds(&AdEvents::onHidden, &AdEvents::onRewardReceived), {"earned"}, true},
+         rewardEnds(&AdEvents::onRewardReceived, &AdEvents::onRewardReceived, &AdEvents::onHidden),
+         {"earned"},
+         true},
+        {"reward after closing",
+         rewardEnds(&AdEvents::onHidden, &AdEvents::onRewardReceived),
+         {"earned"},
+         true},
         {"rewarded closed early", rewardEnds(&AdEvents::onHidden), {}, false},
         {"rewarded failed", rewardEnds(&AdEvents::onDisplayFailed), {"failed"}, false},
         {"app-open closed", [this] { RequestAppOpen()->onClosed.Invoke(); }, {"done"}, true},
@@ -143,9 +148,9 @@ TEST_F(AdMgrTest, EachEndingRunsItsCallbackAndSomeStartTheInterval) {
 TEST_F(AdMgrTest, PassesRevenueOnToAnalytics) {
     StartNetworks();
     mediation->Events(Rewarded).onRevenuePaid.Invoke(0.002);
-    const std::vector<EventParameter> parameters = {
-        {"ad_platform", "android"}, {"ad_source", "applovin_max"}, {"ad_unit_name", "normal"},
-        {"ad_format", "Reward"},    {"value", 0.002},              {"currency", "USD"}};
+    const std::vector<EventParameter> parameters = {{"ad_platform", "android"}, {"ad_source", "applovin_max"},
+                                                    {"ad_unit_name", "normal"}, {"ad_format", "Reward"},
+                                                    {"value", 0.002},           {"currency", "USD"}};
     EXPECT_EQ(analytics->events, (std::vector<ScriptedAnalytics::Event>{{"Daily_Ads_Revenue", parameters},
                                                                         {"ad_impression", parameters}}));
 }

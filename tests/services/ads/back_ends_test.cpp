@@ -14,8 +14,8 @@ protected:
     /// The manager only hosts the delayed calls: it is given networks that never answer.
     BackEnd& Start(bool isRemoveAds = false) {
         backEnd = std::make_unique<BackEnd>();
-        backEnd->OnInit(isRemoveAds, [this](const AdRevenueParam& report) { reports.push_back(report); },
-                        Note("delay"));
+        backEnd->OnInit(
+            isRemoveAds, [this](const AdRevenueParam& report) { reports.push_back(report); }, Note("delay"));
         Sdks::Current() = {};
         return *backEnd;
     }

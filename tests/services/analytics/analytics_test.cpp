@@ -14,7 +14,8 @@ using Events = std::vector<ScriptedAnalytics::Event>;
 class AnalyticsTest : public ServicesTest {
 protected:
     static AnalyticsMgr& Listing(const std::string& kinds) {
-        return *InstantiateJson(R"({"AnalyticsMgr": {"typeAnalytics": [)" + kinds + "]}}")->GetComponent<AnalyticsMgr>();
+        return *InstantiateJson(R"({"AnalyticsMgr": {"typeAnalytics": [)" + kinds + "]}}")
+                    ->GetComponent<AnalyticsMgr>();
     }
 
     void AnswerCheck(DependencyStatus status = DependencyStatus::Available) {
