@@ -14,13 +14,8 @@ namespace Rungs {
 namespace {
 
 constexpr int kUsualRefreshRate = 60;
-constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 SdlHandle<SDL_Window> OpenWindow(const char* title) {
-    // SDL falls back on a driver that shows nothing.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw Error(kNoDisplay);
-
     SDL_Rect room{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &room);
     // A tenth is left for the title bar.
@@ -46,7 +41,10 @@ std::optional<int> ButtonNumber(int sdlButton) {
 }  // namespace
 
 DesktopDisplay::Preparation::Preparation(const char* title) {
-    if (!UserEnvironment::NamesDisplay()) throw Error(kNoDisplay);
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    const std::string drivers = UserEnvironment::VideoDrivers();
+    if (drivers.empty()) throw Error("There is no display to open a window on");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     SDL_SetHint(SDL_HINT_APP_NAME, title);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

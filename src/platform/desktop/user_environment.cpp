@@ -36,8 +36,10 @@ std::string Locale() {
     return FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
 }
 
-bool NamesDisplay() {
-    return !FirstSet({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}).empty();
+std::string VideoDrivers() {
+    if (std::string chosen = FirstSet({"SDL_VIDEODRIVER"}); !chosen.empty()) return chosen;
+    if (!FirstSet({"WAYLAND_DISPLAY"}).empty()) return "x11,wayland";
+    return FirstSet({"DISPLAY"}).empty() ? "" : "x11";
 }
 
 }  // namespace Rungs::UserEnvironment

@@ -11,7 +11,7 @@ std::filesystem::path DataHome();
 std::filesystem::path StateHome();
 /// As in "de_DE.UTF-8"; empty if none is set.
 std::string Locale();
-/// Whether there is any display to try.
-bool NamesDisplay();
+/// The video drivers worth trying, separated by commas; empty when the session has no display.
+std::string VideoDrivers();
 
 }  // namespace Rungs::UserEnvironment
