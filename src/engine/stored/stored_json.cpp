@@ -2,6 +2,7 @@
 
 #include "base/core/error.h"
 #include "engine/stored/stored.h"
+#include "engine/stored/stored_binary.h"
 
 namespace Rungs {
 namespace {
@@ -19,7 +20,7 @@ public:
     }
     bool number_float(double value, const std::string&) override { return Add(value); }
     bool string(std::string& value) override { return Add(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
+    bool binary(binary_t&) override { throw FormatError("raw bytes are no stored value"); }
     bool start_object(std::size_t) override { return Open(Stored::Members()); }
     bool start_array(std::size_t) override { return Open(Stored::List()); }
     bool end_object() override { return Close(); }
@@ -97,6 +98,18 @@ Stored Stored::Parse(std::string_view json) {
 
 std::string Stored::ToJson() const {
     return ToDocument(*this).dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string ToBinary(const Stored& stored) {
+    std::string bytes;
+    Json::to_msgpack(ToDocument(stored), bytes);
+    return bytes;
+}
+
+Stored ParseBinary(std::string_view bytes) {
+    Reader reader;
+    Json::sax_parse(bytes, &reader, Json::input_format_t::msgpack);
+    return std::move(reader.result);
 }
 
 }  // namespace Rungs
