@@ -2,6 +2,7 @@
 
 #include "demos/audio/test_audio_system.h"
 #include "demos/common/log_view.h"
+#include "demos/data/register.h"
 #include "demos/fsm/register.h"
 #include "demos/pool/test_pool_system.h"
 #include "demos/progress/register.h"
@@ -17,6 +18,7 @@ void RegisterDemos(TypeRegistry& types) {
     types.Add<Brask::AudioSystem::Demo::TestAudioSystem>("TestAudioSystem");
     RegisterFsmDemos(types);
     RegisterRxDemos(types);
+    RegisterDataDemos(types);
     RegisterServiceDemos(types);
     RegisterProgressDemos(types);
 }

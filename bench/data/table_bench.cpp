@@ -24,7 +24,8 @@ std::function<void()> LookUpsAmong(int rowCount) {
     }
     Table::UpdateAfterListRowChange();
     return [ids] {
-        for (const std::string& id : ids) benchmark::DoNotOptimize(Table::GetRowByIdWithLog(id.c_str())->size());
+        for (const std::string& id : ids)
+            benchmark::DoNotOptimize(Table::GetRowByIdWithLog(id.c_str())->size());
     };
 }
 

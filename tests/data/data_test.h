@@ -14,7 +14,8 @@ namespace Rungs {
 namespace GameItemSystem {
 
 inline void PrintTo(const Amount& amount, std::ostream* out) {
-    *out << (amount.Type() == AmountType::Decimal ? amount.To<Decimal>().ToString() : amount.To<BigInt>().ToString());
+    *out << (amount.Type() == AmountType::Decimal ? amount.To<Decimal>().ToString()
+                                                  : amount.To<BigInt>().ToString());
 }
 
 }  // namespace GameItemSystem

@@ -14,8 +14,8 @@ struct InvalidCastError : Error {
     using Error::Error;
 };
 
-/// A number in one of the three representations: `std::int64_t`, `Decimal` or `BigInt`. Each converts to it by
-/// itself, so one parameter of this type stands for three overloads.
+/// A number in one of the three representations: `std::int64_t`, `Decimal` or `BigInt`. Each converts to it
+/// by itself, so one parameter of this type stands for three overloads.
 class Amount {
 public:
     Amount(std::signed_integral auto number) : value(std::int64_t{number}) {}

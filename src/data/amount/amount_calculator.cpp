@@ -28,7 +28,8 @@ Choice ByRoundType(RoundType roundType, Choice byDefault, Choice down, Choice up
 template <class T>
 T Rounded(const Decimal& value, RoundType roundType) {
     if (kIsDecimal<T> && roundType == RoundType::Default) return Amount(value).To<T>();
-    const Rounding rounding = ByRoundType(roundType, Rounding::HalfToEven, Rounding::Floor, Rounding::Ceiling);
+    const Rounding rounding =
+        ByRoundType(roundType, Rounding::HalfToEven, Rounding::Floor, Rounding::Ceiling);
     return Amount(value.Round(0, rounding)).To<T>();
 }
 
@@ -54,7 +55,8 @@ T Sum(const Amount& a, const Amount& operand, Operation operation) {
 template <class T>
 T AmountCalculator<T>::Unboxing(const AmountObject& amount, AmountType inputType) {
     if (!amount && inputType != AmountType::Undefined) return 0;
-    return WithRepresentation(inputType, [&]<class Input>(Input) { return Amount(amount->Held<Input>()).To<T>(); });
+    return WithRepresentation(inputType,
+                              [&]<class Input>(Input) { return Amount(amount->Held<Input>()).To<T>(); });
 }
 
 template <class T>

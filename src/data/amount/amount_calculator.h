@@ -22,8 +22,12 @@ struct AmountCalculator {
     static T Divide(const T& a, const Amount& operand, RoundType roundType);
 
     // The same on an amount that is a `T`, or missing, which counts as 0.
-    static T PlusObj(const AmountObject& a, const Amount& operand) { return Plus(a ? a->Held<T>() : 0, operand); }
-    static T MinusObj(const AmountObject& a, const Amount& operand) { return Minus(a ? a->Held<T>() : 0, operand); }
+    static T PlusObj(const AmountObject& a, const Amount& operand) {
+        return Plus(a ? a->Held<T>() : 0, operand);
+    }
+    static T MinusObj(const AmountObject& a, const Amount& operand) {
+        return Minus(a ? a->Held<T>() : 0, operand);
+    }
     static T MultiObj(const AmountObject& a, const Amount& operand, RoundType roundType) {
         return a ? Multi(a->Held<T>(), operand, roundType) : 0;
     }

@@ -22,7 +22,8 @@ void IncreaseNumberOfTimeOpenGame() {
     const DateTime now = Now();
     const SGNode node = OpenGameNode();
     node[numberOfTimeOpenGame_key].SetInt(NumberOfTimeOpenGame() + 1);
-    if (now.Date() > LastTimeOpenGame().Date()) node[numberOfDayOpenGame_key].SetInt(NumberOfDayOpenGame() + 1);
+    if (now.Date() > LastTimeOpenGame().Date())
+        node[numberOfDayOpenGame_key].SetInt(NumberOfDayOpenGame() + 1);
     node[lastTimeOpenGame_key].SetDateTime(now);
     if (IsFirstTimeOpenGameUndefined()) node[firstTimeOpenGame_key].SetDateTime(now);
 }

@@ -161,7 +161,8 @@ float GetAmountOfDate(DateTime date, const std::vector<std::string>& listEventNa
     return SumOfDate(date, Valid(listEventName));
 }
 
-float GetAmountInDateRange(DateTime fromDate, DateTime toDate, EventName eventName, std::string_view eventParameter) {
+float GetAmountInDateRange(DateTime fromDate, DateTime toDate, EventName eventName,
+                           std::string_view eventParameter) {
     return SumInRange(fromDate, toDate, Valid(eventName, eventParameter));
 }
 
@@ -169,7 +170,8 @@ float GetAmountInDateRange(DateTime fromDate, DateTime toDate, Events& listKeyTo
     return SumInRange(fromDate, toDate, Valid(listKeyToSearch));
 }
 
-float GetAmountInDateRange(DateTime fromDate, DateTime toDate, const std::vector<std::string>& listEventName) {
+float GetAmountInDateRange(DateTime fromDate, DateTime toDate,
+                           const std::vector<std::string>& listEventName) {
     float sum = 0;
     for (const std::string& name : listEventName) sum += GetAmountInDateRange(fromDate, toDate, name);
     return sum;

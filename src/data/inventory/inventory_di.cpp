@@ -116,23 +116,28 @@ GameItemDataList AddUnpackComplete(const GameItemDataPtr& data) {
 
 bool HasInInventory(std::string_view id) {
     if (GameItemTable::IsSingleton(id)) return SingletonAmount(id, AmountType::BigInt) > 0;
-    return std::ranges::any_of(InstanceAmounts(id, AmountType::BigInt), [](const Amount& held) { return held > 0; });
+    return std::ranges::any_of(InstanceAmounts(id, AmountType::BigInt),
+                               [](const Amount& held) { return held > 0; });
 }
 
 std::int64_t GetAmountLong(std::string_view id) {
-    return GameItemTable::IsSingleton(id) ? Singleton::GetAmountLong(id) : NonSingleton::GetTotalAmountLong(id);
+    return GameItemTable::IsSingleton(id) ? Singleton::GetAmountLong(id)
+                                          : NonSingleton::GetTotalAmountLong(id);
 }
 
 Decimal GetAmountDecimal(std::string_view id) {
-    return GameItemTable::IsSingleton(id) ? Singleton::GetAmountDecimal(id) : NonSingleton::GetTotalAmountDecimal(id);
+    return GameItemTable::IsSingleton(id) ? Singleton::GetAmountDecimal(id)
+                                          : NonSingleton::GetTotalAmountDecimal(id);
 }
 
 BigInt GetAmountBigInt(std::string_view id) {
-    return GameItemTable::IsSingleton(id) ? Singleton::GetAmountBigInt(id) : NonSingleton::GetTotalAmountBigInt(id);
+    return GameItemTable::IsSingleton(id) ? Singleton::GetAmountBigInt(id)
+                                          : NonSingleton::GetTotalAmountBigInt(id);
 }
 
 bool Singleton::IsAmountUndefined(std::string_view id) {
-    if (!GameItemTable::IsSingleton(id)) throw InvalidOperationError("IsAmountUndefined only work with singleton item");
+    if (!GameItemTable::IsSingleton(id))
+        throw InvalidOperationError("IsAmountUndefined only work with singleton item");
     const SGNode amountNode = SingletonAmountNode(id);
     return !amountNode || amountNode.GetNodeType() == NodeType::Undefined;
 }

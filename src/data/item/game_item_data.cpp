@@ -3,15 +3,13 @@
 namespace Rungs::GameItemSystem {
 
 void GameItemData::PlusAmount(const Amount& operand) {
-    amountObj = WithRepresentation(amountType, [&]<class T>(T) -> Amount {
-        return AmountCalculator<T>::PlusObj(amountObj, operand);
-    });
+    amountObj = WithRepresentation(
+        amountType, [&]<class T>(T) -> Amount { return AmountCalculator<T>::PlusObj(amountObj, operand); });
 }
 
 void GameItemData::MinusAmount(const Amount& operand) {
-    amountObj = WithRepresentation(amountType, [&]<class T>(T) -> Amount {
-        return AmountCalculator<T>::MinusObj(amountObj, operand);
-    });
+    amountObj = WithRepresentation(
+        amountType, [&]<class T>(T) -> Amount { return AmountCalculator<T>::MinusObj(amountObj, operand); });
 }
 
 void GameItemData::MultiAmount(const Amount& operand, RoundType roundType) {

@@ -27,7 +27,8 @@ inline constexpr std::string_view remove_ads_forever = "remove_ads_forever";
 /// `AmountCalculator`; what throws leaves the amount as it was.
 class GameItemData {
 public:
-    explicit GameItemData(AmountType amountType, std::string id = {}) : id(std::move(id)), amountType(amountType) {}
+    explicit GameItemData(AmountType amountType, std::string id = {})
+        : id(std::move(id)), amountType(amountType) {}
     virtual ~GameItemData() = default;
 
     AmountType GetAmountType() const { return amountType; }

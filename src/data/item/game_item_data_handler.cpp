@@ -39,7 +39,8 @@ Amount AmountFromJson(const SGJsonNode& amountJsonObj, AmountType type) {
 
 }  // namespace
 
-void GameItemDataHandler::SetInfoToHandle(GameItemDataHandler& dataHandler, AmountType amountType, std::string id) {
+void GameItemDataHandler::SetInfoToHandle(GameItemDataHandler& dataHandler, AmountType amountType,
+                                          std::string id) {
     dataHandler.amountTypeToHandle = amountType;
     dataHandler.idToHandle = std::move(id);
 }
@@ -63,8 +64,8 @@ void GameItemDataHandler::PlusAmountNode(const SGNode& amountNode, const GameIte
 
 void GameItemDataHandler::MinusAmountNode(const SGNode& amountNode, const Amount& value) {
     StoreAmount(amountNode, WithRepresentation(amountTypeToHandle, [&]<class T>(T) -> Amount {
-        return AmountCalculator<T>::MinusObj(ReadAmount(amountNode, amountTypeToHandle), value);
-    }));
+                    return AmountCalculator<T>::MinusObj(ReadAmount(amountNode, amountTypeToHandle), value);
+                }));
 }
 
 bool GameItemDataHandler::IsAmountNodeGreaterOrEqual(const SGNode& amountNode, const Amount& amount) const {
@@ -133,7 +134,8 @@ GameItemDataPtr GameItemDataHandler::ExportJsonToData(std::string_view json) {
 
 GameItemDataList GameItemDataHandler::Unpack(const GameItemDataList& list) {
     GameItemDataList unpacked;
-    for (const GameItemDataPtr& data : list) std::ranges::move(ExecuteUnpack(data), std::back_inserter(unpacked));
+    for (const GameItemDataPtr& data : list)
+        std::ranges::move(ExecuteUnpack(data), std::back_inserter(unpacked));
     return unpacked;
 }
 

@@ -21,7 +21,9 @@ public:
     const std::string& IdToHandle() const { return idToHandle; }
 
     /// With the handler's amount type, and neither id nor amount.
-    virtual GameItemDataPtr CreateDataInstance() { return std::make_shared<GameItemData>(amountTypeToHandle); }
+    virtual GameItemDataPtr CreateDataInstance() {
+        return std::make_shared<GameItemData>(amountTypeToHandle);
+    }
 
     // These work on an "amount" node in the handler's representation; what throws changes nothing.
     void SetAmountNode(const SGNode& amountNode, const Amount& value);

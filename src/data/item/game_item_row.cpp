@@ -35,9 +35,11 @@ GameItemDataHandler& GameItemRow::DataHandler() {
 }
 
 void GameItemRow::GenerateDataHandler() {
-    const std::string className = dataHandlerClass.empty() ? std::string(defaultDataHandlerClassName)
-                                                           : std::string(defaultNameSpace) + "." + dataHandlerClass;
-    dataHandler = std::dynamic_pointer_cast<GameItemDataHandler>(Engine::Current().Types().MakeShared(className));
+    const std::string className = dataHandlerClass.empty()
+                                      ? std::string(defaultDataHandlerClassName)
+                                      : std::string(defaultNameSpace) + "." + dataHandlerClass;
+    dataHandler =
+        std::dynamic_pointer_cast<GameItemDataHandler>(Engine::Current().Types().MakeShared(className));
     if (!dataHandler) throw Error("Cannot found GameItemDataHandler class type: " + className);
     GameItemDataHandler::SetInfoToHandle(*dataHandler, amountType, id);
 }

@@ -32,7 +32,8 @@ MoneyTransactionData MoneyNormal::Minus(const Decimal& amount, std::optional<Mon
 
 MoneyTransactionData MoneyNormal::Transact(MoneyTransactionType type, const Decimal& amount,
                                            std::optional<MoneyParameters> parameters) {
-    MoneyTransactionData record{GetMoneyType(), type, MoneyTransactionResult::Success, amount, std::move(parameters)};
+    MoneyTransactionData record{GetMoneyType(), type, MoneyTransactionResult::Success, amount,
+                                std::move(parameters)};
     if (amount.IsZero()) return record;
     record.result = ChangeBalance(type, amount);
     if (record.result != MoneyTransactionResult::Success) return record;

@@ -27,7 +27,8 @@ std::uint64_t PersitenData::GetULong(std::string_view key, std::uint64_t default
 
 std::uint64_t PersitenData::ToUnsigned(const FormatArg& value, std::uint64_t largest) {
     const BigInt number = std::visit(ToWholeNumber(), value.value);
-    if (number < 0 || number > largest) throw OverflowError(number.ToString() + " is outside the unsigned range");
+    if (number < 0 || number > largest)
+        throw OverflowError(number.ToString() + " is outside the unsigned range");
     return std::stoull(number.ToString());
 }
 

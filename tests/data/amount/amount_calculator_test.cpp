@@ -15,7 +15,8 @@ Amount Big(const char* text) {
 }
 
 /// Through an item value, which picks the calculator by the representation of `a`.
-Amount Calculate(const Amount& a, char operation, const Amount& operand, RoundType round = RoundType::Default) {
+Amount Calculate(const Amount& a, char operation, const Amount& operand,
+                 RoundType round = RoundType::Default) {
     GameItemData data(a.Type());
     data.SetAmount(a);
     if (operation == '+') data.PlusAmount(operand);
@@ -27,7 +28,11 @@ Amount Calculate(const Amount& a, char operation, const Amount& operand, RoundTy
 }
 
 TEST(AmountCalculator, RoundsInEveryRepresentation) {
-    const struct { Amount a; char operation; Amount operand, byDefault, down, up; } cases[] = {
+    const struct {
+        Amount a;
+        char operation;
+        Amount operand, byDefault, down, up;
+    } cases[] = {
         {5, '*', 3, 15, 15, 15},
         {5, '*', Big("3"), 15, 15, 15},
         {5, '*', Dec("0.5"), 2, 2, 3},
@@ -45,7 +50,8 @@ TEST(AmountCalculator, RoundsInEveryRepresentation) {
         {Big("5"), '/', 2, 3, 2, 3},
         {Big("21"), '/', Big("10"), 2, 2, 3},
         {Big("1"), '/', Dec("0.3"), 3, 3, 4},
-        {Big("9223372036854775807"), '*', 2, Big("18446744073709551614"), Big("18446744073709551614"), Big("18446744073709551614")},
+        {Big("9223372036854775807"), '*', 2, Big("18446744073709551614"), Big("18446744073709551614"),
+         Big("18446744073709551614")},
     };
     for (const auto& [a, operation, operand, byDefault, down, up] : cases) {
         SCOPED_TRACE(testing::PrintToString(a) + operation + testing::PrintToString(operand));
@@ -71,7 +77,8 @@ TEST(AmountCalculator, RefusesWhatHasNoResult) {
     EXPECT_THROW(Calculate(Dec("1"), '+', BigInt::Pow(10, 29)), OverflowError);
     for (const Amount& a : {Amount(1), Dec("1"), Big("1")}) {
         EXPECT_THROW(Calculate(a, '/', 0), DivideByZeroError);
-        EXPECT_THAT([&] { Calculate(a, '*', Dec("2"), RoundType{7}); }, ThrowsText("Not support round type: 7"));
+        EXPECT_THAT([&] { Calculate(a, '*', Dec("2"), RoundType{7}); },
+                    ThrowsText("Not support round type: 7"));
     }
     EXPECT_EQ(Calculate(3, '*', 2, RoundType{7}), 6);
 

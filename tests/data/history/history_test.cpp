@@ -56,13 +56,16 @@ TEST_F(HistoryTest, ARangeIncludesBothDaysWhateverTheHours) {
 TEST_F(HistoryTest, OpeningsAreCountedByCalendarDay) {
     using namespace DataSystem::OpenGame::OpenGameDI;
     EXPECT_FALSE(IsIn24hFromFirstTimeOpenGame());
-    const struct { DateTime now; int days, retention; bool in24h; } openings[] = {
-        {January(3, 22), 1, 0, true},
-        {January(3, 23), 1, 0, true},
-        {January(4, 0), 2, 1, true},
-        {January(4, 22), 2, 1, true},
-        {January(4, 22).AddSeconds(1), 2, 1, false},
-        {January(9), 3, 6, false}};
+    const struct {
+        DateTime now;
+        int days, retention;
+        bool in24h;
+    } openings[] = {{January(3, 22), 1, 0, true},
+                    {January(3, 23), 1, 0, true},
+                    {January(4, 0), 2, 1, true},
+                    {January(4, 22), 2, 1, true},
+                    {January(4, 22).AddSeconds(1), 2, 1, false},
+                    {January(9), 3, 6, false}};
     int count = 0;
     for (const auto& [now, days, retention, in24h] : openings) {
         SCOPED_TRACE(now.ToString());

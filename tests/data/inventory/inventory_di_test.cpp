@@ -12,10 +12,12 @@ using testing::ElementsAre;
 class InventoryTest : public DataTest {
 protected:
     void SetUp() override {
-        UseItems(R"([{"id": "coin"}, {"id": "dust", "amountType": "Decimal"}, {"id": "stars", "amountType": "BigInt"},
+        UseItems(
+            R"([{"id": "coin"}, {"id": "dust", "amountType": "Decimal"}, {"id": "stars", "amountType": "BigInt"},
             {"id": "sword", "isSingleton": false}, {"id": "map", "amountType": "BigInt", "isSingleton": false}])");
         DataTest::SetUp();
-        SubscribeExtension::Subscribe(OnGameItemChanged(), [this](const std::string& id) { changed.push_back(id); });
+        SubscribeExtension::Subscribe(OnGameItemChanged(),
+                                      [this](const std::string& id) { changed.push_back(id); });
     }
 
     const BigInt huge = BigInt::Pow(10, 40);
@@ -53,9 +55,18 @@ TEST_F(InventoryTest, ReadingMakesNoItem) {
 }
 
 TEST_F(InventoryTest, HoldingMeansAWholeAmountInAnyInstance) {
-    const struct { const char* id; Amount added; bool held; } steps[] = {
-        {"coin", 0, false},  {"dust", Decimal(5, 1), false}, {"dust", Decimal(5, 1), true}, {"stars", huge, true},
-        {"map", -huge, false}, {"map", huge, true}, {"sword", 0, false}, {"sword", 1, true}};
+    const struct {
+        const char* id;
+        Amount added;
+        bool held;
+    } steps[] = {{"coin", 0, false},
+                 {"dust", Decimal(5, 1), false},
+                 {"dust", Decimal(5, 1), true},
+                 {"stars", huge, true},
+                 {"map", -huge, false},
+                 {"map", huge, true},
+                 {"sword", 0, false},
+                 {"sword", 1, true}};
     for (const auto& [id, added, held] : steps) {
         Add(id, added);
         EXPECT_EQ(HasInInventory(id), held) << id << " after " << testing::PrintToString(added);
@@ -63,22 +74,27 @@ TEST_F(InventoryTest, HoldingMeansAWholeAmountInAnyInstance) {
 }
 
 TEST_F(InventoryTest, TakesOnlyWhatIsThere) {
-    const struct { const char* id; Amount held, value; bool taken; Amount left; } cases[] = {
-        {"coin", 10, 10, true, 0},
-        {"coin", 10, 11, false, 10},
-        {"coin", 10, -1, false, 10},
-        {"coin", 10, Decimal(101, 1), false, 10},
-        {"coin", 10, Decimal(5, 1), true, 9},
-        {"coin", 10, huge, false, 10},
-        {"dust", Decimal(105, 1), 10, true, Decimal(5, 1)},
-        {"dust", Decimal(105, 1), huge, false, Decimal(105, 1)},
-        {"stars", huge, Decimal(25, 1), true, huge - 2}};
+    const struct {
+        const char* id;
+        Amount held, value;
+        bool taken;
+        Amount left;
+    } cases[] = {{"coin", 10, 10, true, 0},
+                 {"coin", 10, 11, false, 10},
+                 {"coin", 10, -1, false, 10},
+                 {"coin", 10, Decimal(101, 1), false, 10},
+                 {"coin", 10, Decimal(5, 1), true, 9},
+                 {"coin", 10, huge, false, 10},
+                 {"dust", Decimal(105, 1), 10, true, Decimal(5, 1)},
+                 {"dust", Decimal(105, 1), huge, false, Decimal(105, 1)},
+                 {"stars", huge, Decimal(25, 1), true, huge - 2}};
     for (const auto& [id, held, value, taken, left] : cases) {
         SCOPED_TRACE(id + (" minus " + testing::PrintToString(value)));
         Singleton::SetAmount(id, held);
         changed.clear();
         EXPECT_EQ(Singleton::MinusAmount(id, value), taken);
-        EXPECT_EQ(left.Type() == AmountType::BigInt ? Amount(GetAmountBigInt(id)) : GetAmountDecimal(id), left);
+        EXPECT_EQ(left.Type() == AmountType::BigInt ? Amount(GetAmountBigInt(id)) : GetAmountDecimal(id),
+                  left);
         EXPECT_EQ(changed.size(), taken ? 1U : 0U);
     }
 }

@@ -53,11 +53,14 @@ protected:
 };
 
 TEST_F(GameItemTest, JsonReadsBackUnchanged) {
-    const struct { const char* id; Amount amount; const char* json; } cases[] = {
-        {"coin", 999'999'999'999'999, R"({"id":"coin","amount":999999999999999})"},
-        {"coin", INT64_MIN + 1, R"({"id":"coin","amount":"-9223372036854775807"})"},
-        {"dust", Decimal(-1050, 2), R"({"id":"dust","amount":"-10.50"})"},
-        {"stars", -BigInt::Pow(10, 20), R"({"id":"stars","amount":"-100000000000000000000"})"}};
+    const struct {
+        const char* id;
+        Amount amount;
+        const char* json;
+    } cases[] = {{"coin", 999'999'999'999'999, R"({"id":"coin","amount":999999999999999})"},
+                 {"coin", INT64_MIN + 1, R"({"id":"coin","amount":"-9223372036854775807"})"},
+                 {"dust", Decimal(-1050, 2), R"({"id":"dust","amount":"-10.50"})"},
+                 {"stars", -BigInt::Pow(10, 20), R"({"id":"stars","amount":"-100000000000000000000"})"}};
     for (const auto& [id, amount, json] : cases) {
         const Brask::SaveGameSystem::SGJsonObject object;
         GameItemTable::GetDataHandler(id).ExportDataToJsonObj(*Item(id, amount), object);

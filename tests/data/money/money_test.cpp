@@ -17,11 +17,12 @@ class MoneyTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        SubscribeExtension::Subscribe(GlobalStream::Money::onTransaction(), [this](const MoneyTransactionData& record) {
-            published.push_back(record);
-            balanceSeen = MoneyDI::GetAmount(record.moneyType);
-            earnedSeen = UEHistory::GetTotalAmount("plus_coin");
-        });
+        SubscribeExtension::Subscribe(GlobalStream::Money::onTransaction(),
+                                      [this](const MoneyTransactionData& record) {
+                                          published.push_back(record);
+                                          balanceSeen = MoneyDI::GetAmount(record.moneyType);
+                                          earnedSeen = UEHistory::GetTotalAmount("plus_coin");
+                                      });
     }
 
     std::vector<MoneyTransactionData> published;
@@ -96,10 +97,14 @@ TEST_F(MoneyTest, WhatIsNoCurrencyIsLogged) {
 TEST_F(MoneyTest, OnlyTheLabelTextFollowsTheCulture) {
     options.locale = "de_DE";
     Restart();
-    const struct { const char* amount; const char* label; const char* grouped; const char* plain; } cases[] = {
-        {"1234567.895", "1.234.567", "1,234,567.9", "1234567.9"},
-        {"-1000.00", "-1.000", "-1,000", "-1000"},
-        {"5000000000", "5.000.000.000", "5,000,000,000", "5000000000"}};
+    const struct {
+        const char* amount;
+        const char* label;
+        const char* grouped;
+        const char* plain;
+    } cases[] = {{"1234567.895", "1.234.567", "1,234,567.9", "1234567.9"},
+                 {"-1000.00", "-1.000", "-1,000", "-1000"},
+                 {"5000000000", "5.000.000.000", "5,000,000,000", "5000000000"}};
     for (const auto& [text, label, grouped, plain] : cases) {
         const Decimal amount = Decimal::Parse(text);
         EXPECT_EQ(MoneyFormat::Format(amount), label);

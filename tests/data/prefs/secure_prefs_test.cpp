@@ -24,10 +24,13 @@ TEST_F(SecurePrefsTest, StoresTheExactForms) {
     SecurePrefs::SetInt("GAME_WON", -2);
     SecurePrefs::SetFloat("volume", 1.5F);
     SecurePrefs::SetString("CURRENT_QUESTION", "Việt");
-    const struct { const char* key; const char* value; std::variant<float, int, std::string> plain; } cases[] = {
-        {"ENC-GTXaPUai3v37U/yuZP1OJw==", "1bA1COXvWC0pqrKRBy+goCg==", -2},
-        {"ENC-Dkrhj3B0y4aXPOpob/p2zA==", "0MT6/PKvP9/o6fD8t5bQEsQ==", 1.5F},
-        {"ENC-MogR7y4SfBS/5OpcsZWoAvwy0tf30KU7Gr/Qdrpvwy0=", "27MRthOtgsRww/4KxhXW8kA==", "Việt"}};
+    const struct {
+        const char* key;
+        const char* value;
+        std::variant<float, int, std::string> plain;
+    } cases[] = {{"ENC-GTXaPUai3v37U/yuZP1OJw==", "1bA1COXvWC0pqrKRBy+goCg==", -2},
+                 {"ENC-Dkrhj3B0y4aXPOpob/p2zA==", "0MT6/PKvP9/o6fD8t5bQEsQ==", 1.5F},
+                 {"ENC-MogR7y4SfBS/5OpcsZWoAvwy0tf30KU7Gr/Qdrpvwy0=", "27MRthOtgsRww/4KxhXW8kA==", "Việt"}};
     for (const auto& [key, value, plain] : cases) {
         EXPECT_EQ(Preferences().GetString(key), value) << SecurePrefs::DecryptKey(key);
         EXPECT_EQ(SecurePrefs::GetValue(key, value), plain) << key;
@@ -55,10 +58,12 @@ TEST_F(SecurePrefsTest, KeepsEnumerationsAndTimesAsText) {
     EXPECT_EQ(SecurePrefs::GetEnum("key", LanguageEnum::EN), LanguageEnum::DE);
 
     static_cast<ManualClock&>(GetPlatform().GetClock()).SetUtcOffset(TimeSpan(5, 30, 0));
-    const struct { DateTimeKind kind; const char* text; } cases[] = {
-        {DateTimeKind::Unspecified, "2026-03-05T07:08:09.0000012"},
-        {DateTimeKind::Utc, "2026-03-05T07:08:09.0000012Z"},
-        {DateTimeKind::Local, "2026-03-05T07:08:09.0000012+05:30"}};
+    const struct {
+        DateTimeKind kind;
+        const char* text;
+    } cases[] = {{DateTimeKind::Unspecified, "2026-03-05T07:08:09.0000012"},
+                 {DateTimeKind::Utc, "2026-03-05T07:08:09.0000012Z"},
+                 {DateTimeKind::Local, "2026-03-05T07:08:09.0000012+05:30"}};
     for (const auto& [kind, text] : cases) {
         const DateTime time = DateTime(2026, 3, 5, 7, 8, 9, kind).AddTicks(12);
         SecurePrefs::SetDateTime("key", time);
