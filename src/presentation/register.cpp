@@ -5,6 +5,7 @@
 #include "presentation/loading/register.h"
 #include "presentation/progress/register.h"
 #include "presentation/window/register.h"
+#include "presentation/widgets/register.h"
 
 namespace Rungs {
 
@@ -14,6 +15,7 @@ void RegisterPresentation(TypeRegistry& types) {
     RegisterProgressSystem(types);
     RegisterWindowSystem(types);
     RegisterSceneTransitionerSystem(types);
+    RegisterWidgets(types);
 }
 
 }  // namespace Rungs
