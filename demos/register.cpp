@@ -8,6 +8,7 @@
 #include "demos/progress/register.h"
 #include "demos/rx/register.h"
 #include "demos/services/test_adverts.h"
+#include "demos/widgets/test_ui_particles.h"
 #include "engine/stored/type_registry.h"
 
 namespace Rungs {
@@ -21,6 +22,7 @@ void RegisterDemos(TypeRegistry& types) {
     RegisterDataDemos(types);
     RegisterServiceDemos(types);
     RegisterProgressDemos(types);
+    types.Add<Brask::UI::Example::TestUIParticles>("TestUIParticles");
 }
 
 }  // namespace Rungs

@@ -4,8 +4,8 @@
 #include "presentation/fly/register.h"
 #include "presentation/loading/register.h"
 #include "presentation/progress/register.h"
-#include "presentation/window/register.h"
 #include "presentation/widgets/register.h"
+#include "presentation/window/register.h"
 
 namespace Rungs {
 

@@ -49,7 +49,11 @@ Ref<Sprite> Sprite::White() {
 }
 
 void Sprite::Open(const std::filesystem::path& file) {
-    Read(ReadAssetFile(file));
+    try {
+        Read(ReadAssetFile(file));
+    } catch (const AssetError& error) {
+        Discard(error);
+    }
 }
 
 void Sprite::Read(std::string bytes) {

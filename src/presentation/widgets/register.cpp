@@ -19,7 +19,9 @@ void RegisterWidgets(TypeRegistry& types) {
     types.MethodsOf<GrayEffect>().Method("SetGray", &GrayEffect::SetGray);
     types.Add<GrayEffectUIReplaceMaterial>("GrayEffectUIReplaceMaterial");
     types.Add<GrayEffectUIReplaceMaterialWithShader>("GrayEffectUIReplaceMaterialWithShader");
-    types.MethodsOf<GreyMaterialEffect>().Method("SetGrey", &GreyMaterialEffect::SetGrey).Method("SetIsGrey", &GreyMaterialEffect::SetIsGrey);
+    types.MethodsOf<GreyMaterialEffect>()
+        .Method("SetGrey", &GreyMaterialEffect::SetGrey)
+        .Method("SetIsGrey", &GreyMaterialEffect::SetIsGrey);
     types.Add<GreyEffect>("GreyEffect");
     types.Add<GreyEffectWorldSprite>("GreyEffectWorldSprite");
 

@@ -2,20 +2,17 @@
 
 #include "engine/essentials.h"
 #include "engine/ui/canvas.h"
+#include "foundation/singleton/registered_instance.h"
 
 namespace Rungs::Brask::UI {
 namespace {
 
 constexpr int kRetries = 2;
 
-struct Registered {
-    Ref<GUICamera> instance;
-};
-
 }  // namespace
 
 Ref<GUICamera> GUICamera::Instance() {
-    return Slot<Registered>().instance;
+    return RegisteredInstance<GUICamera>::Get();
 }
 
 void GUICamera::Init() {
@@ -27,7 +24,7 @@ void GUICamera::OnCreate() {
         Log::Info("Chỉ có một GUICamera được tồn tại ---> Xóa");
         return Destroy(&Object());
     }
-    Slot<Registered>().instance = this;
+    RegisteredInstance<GUICamera>::Get() = this;
     Object().KeepAcrossLoads();
     Init();
 }

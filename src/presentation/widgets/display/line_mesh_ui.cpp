@@ -26,7 +26,8 @@ void LineMeshUI::SetPositionCount(int count) {
 }
 
 void LineMeshUI::BuildMesh(Mesh& target, const MeshContext& context) {
-    if (const Ref<Polyline> line = LineConfig()) AddBakedLine(target, line->BakeMesh(), MainTexture(), context);
+    if (const Ref<Polyline> line = LineConfig())
+        AddBakedLine(target, line->BakeMesh(), MainTexture(), context);
 }
 
 void LineMeshUI::Fields(FieldList& fields) {

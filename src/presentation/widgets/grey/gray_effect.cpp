@@ -36,7 +36,8 @@ void GrayEffectUI::SetGrayForButton(bool gray) {
 void GrayEffectUI::SetGrayForGraphic(bool gray) {
     for (const Ref<Graphic>& graphic : listGraphic) {
         if (!graphic) continue;
-        const Ref<Material>& normal = dictGraphicNormalMaterial.try_emplace(graphic, graphic->GetMaterial()).first->second;
+        const Ref<Material>& normal =
+            dictGraphicNormalMaterial.try_emplace(graphic, graphic->GetMaterial()).first->second;
         graphic->SetMaterial(gray ? GrayMaterial() : normal);
     }
 }

@@ -28,8 +28,8 @@ private:
     bool isGray = false, updateOnStart = false;
 };
 
-/// Greys a button, graphics and labels. Their own materials and colours are noted at the first call, and later
-/// changes to them are not noticed.
+/// Greys a button, graphics and labels. Their own materials and colours are noted at the first call, and
+/// later changes to them are not noticed.
 class GrayEffectUI : public GrayEffect {
 public:
     Ref<Button> GetButton() const { return button; }

@@ -29,14 +29,16 @@ void ParallaxWithAcceleration::SaveListOriginalAndClampDistance() {
     float farthest = maxDistance;
     for (const TargetParallax& target : listTarget) farthest = std::max(farthest, target.distance);
     for (TargetParallax& target : listTarget) {
-        if (farthest > maxDistance) target.distance = maxDistance * std::clamp(ShareOf(target.distance, farthest), 0.0f, 1.0f);
+        if (farthest > maxDistance)
+            target.distance = maxDistance * std::clamp(ShareOf(target.distance, farthest), 0.0f, 1.0f);
         listPositionOriginal.push_back(target.objectMove->Position());
     }
 }
 
 void ParallaxWithAcceleration::UpdateAcceleration() {
     const Vec2 change = Vec2(Input::Acceleration()) - startAcceleration;
-    accelerationOffset = {ShareOf(change.x, maxAccelerationOffset.x), ShareOf(change.y, maxAccelerationOffset.y)};
+    accelerationOffset = {ShareOf(change.x, maxAccelerationOffset.x),
+                          ShareOf(change.y, maxAccelerationOffset.y)};
 }
 
 void ParallaxWithAcceleration::OnFrame() {

@@ -4,8 +4,8 @@
 
 namespace Rungs::Brask::UI {
 
-/// Slides a background across its own rectangle as a scroll view goes from end to end. The background is to be
-/// anchored to the rectangle's top left corner.
+/// Slides a background across its own rectangle as a scroll view goes from end to end. The background is to
+/// be anchored to the rectangle's top left corner.
 class ParallaxWithScrollView final : public Component {
 public:
     /// Enlarges the background, in proportion, until it covers the rectangle.

@@ -1,4 +1,4 @@
-#include "foundation/extension/geometry_extension.h"
+#include "foundation/extensions/geometry_extension.h"
 
 #include <glm/gtc/quaternion.hpp>
 

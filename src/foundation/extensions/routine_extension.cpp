@@ -1,4 +1,4 @@
-#include "foundation/extension/routine_extension.h"
+#include "foundation/extensions/routine_extension.h"
 
 #include "engine/routine/waits.h"
 

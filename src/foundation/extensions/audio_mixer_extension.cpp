@@ -1,4 +1,4 @@
-#include "foundation/extension/audio_mixer_extension.h"
+#include "foundation/extensions/audio_mixer_extension.h"
 
 #include <algorithm>
 
@@ -10,7 +10,8 @@ constexpr float kRangeDb = 30;
 }  // namespace
 
 void SetVolume(AudioMixer& audioMixer, std::string_view name, float volume) {
-    audioMixer.SetFloat(name, volume > 0 ? std::min(volume, 1.0f) * kRangeDb - kRangeDb : AudioMixerGroup::kSilenceDb);
+    audioMixer.SetFloat(
+        name, volume > 0 ? std::min(volume, 1.0f) * kRangeDb - kRangeDb : AudioMixerGroup::kSilenceDb);
 }
 
 float GetVolume(const AudioMixer& audioMixer, std::string_view name) {

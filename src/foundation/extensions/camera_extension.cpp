@@ -1,4 +1,4 @@
-#include "foundation/extension/camera_extension.h"
+#include "foundation/extensions/camera_extension.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -11,13 +11,15 @@ namespace {
 constexpr float kSmallestOrthographicSize = 0.001f;
 
 Vec2 LimitPoint(const Camera& camera, float height, float side) {
-    return Vec2(camera.GetTransform().Position()) + Vec2(side * GetWidthCameraInWorldCoords(camera, height) / 2, 0);
+    return Vec2(camera.GetTransform().Position()) +
+           Vec2(side * GetWidthCameraInWorldCoords(camera, height) / 2, 0);
 }
 
 }  // namespace
 
 Vec2 GetScreenSizeInWorldCoords(const Camera& gameCamera, float distance) {
-    if (gameCamera.IsOrthographic() && gameCamera.OrthographicSize() <= kSmallestOrthographicSize) return {0, 0};
+    if (gameCamera.IsOrthographic() && gameCamera.OrthographicSize() <= kSmallestOrthographicSize)
+        return {0, 0};
     const float height = gameCamera.ViewHeight(std::abs(distance));
     return {GetWidthCameraInWorldCoords(gameCamera, height), height};
 }

@@ -1,7 +1,8 @@
-#include "foundation/extension/date_time_extension.h"
+#include "foundation/extensions/date_time_extension.h"
 
 #include "base/text/culture.h"
 #include "engine/core/environment.h"
+#include "foundation/format/nork_format.h"
 
 namespace Rungs::DateTimeExtension {
 
@@ -10,7 +11,7 @@ bool IsToday(DateTime date) {
 }
 
 bool IsToday(std::string_view date) {
-    return IsToday(DateTime::ParseExact(date, "dd-MM-yyyy"));
+    return IsToday(NorkFormat::StringToDateTime(date, NorkFormat::DateTimeFormat::OnlyDate));
 }
 
 int GetWeekOfYear(DateTime dateTime) {

@@ -1,4 +1,4 @@
-#include "foundation/extension/canvas_extension.h"
+#include "foundation/extensions/canvas_extension.h"
 
 #include "engine/core/slot.h"
 

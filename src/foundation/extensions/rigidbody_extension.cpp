@@ -1,4 +1,4 @@
-#include "foundation/extension/rigidbody_extension.h"
+#include "foundation/extensions/rigidbody_extension.h"
 
 #include <cmath>
 
@@ -39,11 +39,13 @@ void AddForceLimitVelocity(Body2D& rigidbody2D, Vec2 force, float maxVelocity) {
     Accelerate(rigidbody2D, force, Time::GameDelta(), maxVelocity);
 }
 
-void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition, float explosionRadius, ForceMode forceMode) {
+void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition,
+                       float explosionRadius, ForceMode forceMode) {
     AddExplosionForce(rigidbody2D, explosionForce, explosionPosition, explosionRadius, 0, forceMode);
 }
 
-void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition, float explosionRadius, float upwardsModifier, ForceMode forceMode) {
+void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition,
+                       float explosionRadius, float upwardsModifier, ForceMode forceMode) {
     const Vec2 outward = rigidbody2D.Position() - explosionPosition;
     const float distance = glm::length(outward);
     if (distance >= explosionRadius) return;
@@ -51,7 +53,8 @@ void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosion
     rigidbody2D.AddForce(push + Vec2(0, upwardsModifier), forceMode);
 }
 
-void FollowTarget(Body2D& rigidbody2D, const Transform& target, float maxFollowSpeed, float brakeMulti, float restrictRadius) {
+void FollowTarget(Body2D& rigidbody2D, const Transform& target, float maxFollowSpeed, float brakeMulti,
+                  float restrictRadius) {
     const Vec2 velocity = rigidbody2D.Velocity();
     Vec2 way = Vec2(target.Position()) - rigidbody2D.Position();
     if (glm::length(way) < restrictRadius) way = velocity;
@@ -61,7 +64,9 @@ void FollowTarget(Body2D& rigidbody2D, const Transform& target, float maxFollowS
 
 void VelocityYTowards(Body2D& rigidbody2D, float velY, float maxDelta) {
     const float gap = velY - rigidbody2D.Velocity().y;
-    SetVelocityY(rigidbody2D, std::abs(gap) <= maxDelta ? velY : rigidbody2D.Velocity().y + (gap < 0 ? -maxDelta : maxDelta));
+    SetVelocityY(rigidbody2D, std::abs(gap) <= maxDelta
+                                  ? velY
+                                  : rigidbody2D.Velocity().y + (gap < 0 ? -maxDelta : maxDelta));
 }
 
 }  // namespace Rigidbody2DExtension

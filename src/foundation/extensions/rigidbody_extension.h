@@ -14,12 +14,15 @@ void SetVelocityY(Body2D& rigidbody2D, float y);
 void AddForceLimitVelocity(Body2D& rigidbody2D, Vec2 force, float maxVelocity);
 
 /// A push away from a point, which weakens evenly to nothing at the radius.
-void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition, float explosionRadius, ForceMode forceMode);
-void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition, float explosionRadius, float upwardsModifier, ForceMode forceMode);
+void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition,
+                       float explosionRadius, ForceMode forceMode);
+void AddExplosionForce(Body2D& rigidbody2D, float explosionForce, Vec2 explosionPosition,
+                       float explosionRadius, float upwardsModifier, ForceMode forceMode);
 
-/// Steers towards the target, and brakes while heading more than 45 degrees off. Within `restrictRadius` the body
-/// keeps its own heading.
-void FollowTarget(Body2D& rigidbody2D, const Transform& target, float maxFollowSpeed, float brakeMulti, float restrictRadius = 0);
+/// Steers towards the target, and brakes while heading more than 45 degrees off. Within `restrictRadius` the
+/// body keeps its own heading.
+void FollowTarget(Body2D& rigidbody2D, const Transform& target, float maxFollowSpeed, float brakeMulti,
+                  float restrictRadius = 0);
 void VelocityYTowards(Body2D& rigidbody2D, float velY, float maxDelta);
 
 }  // namespace Rigidbody2DExtension

@@ -1,4 +1,4 @@
-#include "foundation/extension/text_extension.h"
+#include "foundation/extensions/text_extension.h"
 
 #include <cmath>
 
@@ -22,7 +22,8 @@ Tween Count(TextLabel& label, std::string format, float from, float to, float du
 
 Tween DoTextNumber(TextLabel& label, int from, int to, float duration) {
     // A float cannot hold every whole number, so it is the share of the way that is tweened.
-    return Count(label, "{0}", 0, 1, duration, [=](float share) { return std::llround(std::lerp(from, to, share)); });
+    return Count(label, "{0}", 0, 1, duration,
+                 [=](float share) { return std::llround(std::lerp(from, to, share)); });
 }
 
 Tween DoTextNumber(TextLabel& label, float from, float to, float duration) {
@@ -31,7 +32,8 @@ Tween DoTextNumber(TextLabel& label, float from, float to, float duration) {
 
 Tween DoTextNumber(TextLabel& label, std::string format, int from, int to, float duration) {
     const auto whole = [](float value) { return static_cast<std::int64_t>(value); };
-    return Count(label, std::move(format), static_cast<float>(from), static_cast<float>(to), duration, whole).SetRealTime();
+    return Count(label, std::move(format), static_cast<float>(from), static_cast<float>(to), duration, whole)
+        .SetRealTime();
 }
 
 Tween DoTextNumber(TextLabel& label, std::string format, float from, float to, float duration) {

@@ -14,8 +14,8 @@ inline void StopIfNotNull(const RoutineHandle& routine, Component& host) {
 
 namespace BehaviourExtension {
 
-/// Calls `action` after `time` seconds, from a routine of `host`: inside this call for exactly 0, and in the next
-/// frame for a negative time.
+/// Calls `action` after `time` seconds, from a routine of `host`: inside this call for exactly 0, and in the
+/// next frame for a negative time.
 RoutineHandle StartTimer(Component& host, float time, Callback<> action, bool realTime);
 
 }  // namespace BehaviourExtension

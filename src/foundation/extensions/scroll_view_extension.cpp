@@ -1,4 +1,4 @@
-#include "foundation/extension/scroll_view_extension.h"
+#include "foundation/extensions/scroll_view_extension.h"
 
 #include "base/core/error.h"
 #include "engine/tween/tweens.h"
@@ -20,7 +20,8 @@ float NormalizedPos(const ScrollView& scrollView, const Place& place, int axis, 
     const UiRect& content = *scrollView.Content();
     const Vec3 point = std::holds_alternative<Vec3>(place)
                            ? std::get<Vec3>(place)
-                           : Transform_TargetInAnySpaceInsideContent_To_LocalPointInContentSpace(content, std::get<1>(place));
+                           : Transform_TargetInAnySpaceInsideContent_To_LocalPointInContentSpace(
+                                 content, std::get<1>(place));
     const float view = scrollView.Viewport()->Size()[axis], size = content.Size()[axis];
     const float scale = content.LocalScale()[axis];
     if (size * scale <= view) return 0;
@@ -33,23 +34,28 @@ float Limited(float position, bool scrollOutRange) {
 
 }  // namespace
 
-float CalculateVerticalNormalizedPos(const ScrollView& scrollView, const Place& place, float anchorWithViewPort) {
+float CalculateVerticalNormalizedPos(const ScrollView& scrollView, const Place& place,
+                                     float anchorWithViewPort) {
     return NormalizedPos(scrollView, place, 1, anchorWithViewPort);
 }
 
-float CalculateHorizontalNormalizedPos(const ScrollView& scrollView, const Place& place, float anchorWithViewPort) {
+float CalculateHorizontalNormalizedPos(const ScrollView& scrollView, const Place& place,
+                                       float anchorWithViewPort) {
     return NormalizedPos(scrollView, place, 0, anchorWithViewPort);
 }
 
 void ScrollVerticalTo(ScrollView& scrollView, const Place& place, float anchorWithViewPort) {
-    scrollView.SetVerticalNormalizedPosition(CalculateVerticalNormalizedPos(scrollView, place, anchorWithViewPort));
+    scrollView.SetVerticalNormalizedPosition(
+        CalculateVerticalNormalizedPos(scrollView, place, anchorWithViewPort));
 }
 
 void ScrollHorizontalTo(ScrollView& scrollView, const Place& place, float anchorWithViewPort) {
-    scrollView.SetHorizontalNormalizedPosition(CalculateHorizontalNormalizedPos(scrollView, place, anchorWithViewPort));
+    scrollView.SetHorizontalNormalizedPosition(
+        CalculateHorizontalNormalizedPos(scrollView, place, anchorWithViewPort));
 }
 
-Tween DoScrollVerticalTo(ScrollView& scrollView, const Place& place, float anchorWithViewPort, float duration, bool scrollOutRange) {
+Tween DoScrollVerticalTo(ScrollView& scrollView, const Place& place, float anchorWithViewPort, float duration,
+                         bool scrollOutRange) {
     const float position = CalculateVerticalNormalizedPos(scrollView, place, anchorWithViewPort);
     return Tweens::VerticalScroll(&scrollView, Limited(position, scrollOutRange), duration);
 }
@@ -58,7 +64,8 @@ Tween DoScrollVerticalTo(ScrollView& scrollView, const Place& place, float durat
     return DoScrollVerticalTo(scrollView, place, kViewportCenter, duration, scrollOutRange);
 }
 
-Tween DoScrollHorizontalTo(ScrollView& scrollView, const Place& place, float anchorWithViewPort, float duration, bool scrollOutRange) {
+Tween DoScrollHorizontalTo(ScrollView& scrollView, const Place& place, float anchorWithViewPort,
+                           float duration, bool scrollOutRange) {
     const float position = CalculateHorizontalNormalizedPos(scrollView, place, anchorWithViewPort);
     return Tweens::HorizontalScroll(&scrollView, Limited(position, scrollOutRange), duration);
 }
@@ -67,11 +74,14 @@ Tween DoScrollHorizontalTo(ScrollView& scrollView, const Place& place, float dur
     return DoScrollHorizontalTo(scrollView, place, kViewportCenter, duration, scrollOutRange);
 }
 
-Vec3 Transform_TargetInAnySpaceInsideContent_To_LocalPointInContentSpace(const Transform& content, const Transform& target) {
+Vec3 Transform_TargetInAnySpaceInsideContent_To_LocalPointInContentSpace(const Transform& content,
+                                                                         const Transform& target) {
     return ToContentSpace(content, target.Parent(), target.LocalPosition(), "Target is not inside content");
 }
 
-Vec3 Transform_LocalPointInAnySpaceInsideContent_To_LocalPointInContentSpace(const Transform& content, const Transform& spaceOfLocalPos, Vec3 localPos) {
+Vec3 Transform_LocalPointInAnySpaceInsideContent_To_LocalPointInContentSpace(const Transform& content,
+                                                                             const Transform& spaceOfLocalPos,
+                                                                             Vec3 localPos) {
     return ToContentSpace(content, &spaceOfLocalPos, localPos, "ParentOfLocalPos is not inside content");
 }
 
