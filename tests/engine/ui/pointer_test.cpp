@@ -79,6 +79,15 @@ TEST_F(PointerTest, AButtonShowsItsStateAndIgnoresASecondFinger) {
     EXPECT_EQ(PixelAt({0, 0}), (Rgba{0, 0, 255}));
 }
 
+TEST_F(PointerTest, AKeyThatShrinksFromUnderTheFingerStillClicks) {
+    Show(R"({"name": "Key", "UiRect": {"width": 1000}, "Button": {}})");
+    CountClicks();
+    Touch(Press, {490, 0});
+    The("Key").SetLocalScale(Vec3(0.95f));
+    Touch(Release, {490, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, AListenerMayThrowOrDestroyTheScreen) {
     const auto screen = Show(R"({"name": "Key", "UiRect": {}, "Button": {}})");
     The<Button>("Key").onClick.AddListener([&] {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/design_screen.h"
 #include "engine/ui/pointer/raycast.h"
+#include "engine/ui/screen_points.h"
 
 namespace Rungs {
 namespace {
@@ -34,6 +35,17 @@ std::vector<Ref<Component>> DragHandlersFrom(const SceneObject* object) {
 Ref<SceneObject> PressTargetFrom(SceneObject* object) {
     while (object && HandlersOn<PointerHandler>(*object).empty()) object = object->Parent();
     return object;
+}
+
+bool HasWandered(const PointerInfo& pointer) {
+    return glm::distance(pointer.position, pointer.pressPosition) > kDragThreshold * DesignScale();
+}
+
+/// A key that shrinks when it is pressed can leave a finger that is still, and was on its edge, behind.
+bool ShrankAway(const SceneObject& pressed, const PointerInfo& pointer) {
+    const UiRect* rect = UiRect::Of(pressed);
+    return rect && rect->LocalScale().x < 1 && !HasWandered(pointer) &&
+           !ScreenRectOf(*rect).Contains(pointer.pressPosition);
 }
 
 /// Does nothing if an earlier handler has disabled or destroyed this one.
@@ -116,8 +128,7 @@ void PointerRouter::Press() {
 
 void PointerRouter::Move() {
     const Vec2 way = pointer.position - pointer.pressPosition;
-    if (!dragged && glm::length(way) > kDragThreshold * DesignScale())
-        BeginDrag(std::abs(way.x) > std::abs(way.y) ? 0 : 1);
+    if (!dragged && HasWandered(pointer)) BeginDrag(std::abs(way.x) > std::abs(way.y) ? 0 : 1);
 
     if (dragged) {
         Send(dragged, &DragHandler::OnDrag, pointer);
@@ -146,7 +157,8 @@ void PointerRouter::BeginDrag(int axis) {
 void PointerRouter::Release() {
     finger.reset();
     const Ref<SceneObject> target = std::exchange(pressed, {});
-    const bool clicked = target && !dragged && PressTargetAt(pointer.position) == target;
+    const bool clicked =
+        target && !dragged && (PressTargetAt(pointer.position) == target || ShrankAway(*target, pointer));
     Send(target, &PointerHandler::OnPointerUp, pointer);
     if (clicked) Send(target, &PointerHandler::OnPointerClick, pointer);
     Send(std::exchange(dragged, {}), &DragHandler::OnDragEnd, pointer);
