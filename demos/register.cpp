@@ -7,6 +7,7 @@
 #include "demos/pool/test_pool_system.h"
 #include "demos/progress/register.h"
 #include "demos/rx/register.h"
+#include "demos/save/register.h"
 #include "demos/services/test_adverts.h"
 #include "demos/widgets/test_ui_particles.h"
 #include "engine/stored/type_registry.h"
@@ -20,6 +21,7 @@ void RegisterDemos(TypeRegistry& types) {
     RegisterFsmDemos(types);
     RegisterRxDemos(types);
     RegisterDataDemos(types);
+    RegisterSaveDemos(types);
     RegisterServiceDemos(types);
     RegisterProgressDemos(types);
     types.Add<Brask::UI::Example::TestUIParticles>("TestUIParticles");
