@@ -107,7 +107,7 @@ void ScrollView::Coast(int axis, const Rect& range, float seconds) {
     const auto nearestRest = [&] { return std::max(range.Min()[axis], std::min(place, range.Max()[axis])); };
 
     if (const float rest = nearestRest(); elastic && rest != place) {
-        place = SmoothDamp(place, rest, speed, kSpringSeconds, seconds);
+        place = SmoothingStep(place, rest, speed, kSpringSeconds, seconds);
         if (std::abs(place - rest) < kAtRest) {
             place = rest;
             speed = 0;

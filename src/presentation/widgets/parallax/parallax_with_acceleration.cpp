@@ -51,7 +51,7 @@ void ParallaxWithAcceleration::OnFrame() {
         const float share = ShareOf(distance, maxDistance);
         const Vec3 goal = listPositionOriginal[i] + translate * (reverseDistanceEffect ? 1 - share : share);
         Vec3 velocity(0);
-        layer->SetPosition(SmoothDamp(layer->Position(), goal, velocity, smoothTime, Time::GameDelta()));
+        layer->SetPosition(SmoothingStep(layer->Position(), goal, velocity, smoothTime, Time::GameDelta()));
     }
 }
 
