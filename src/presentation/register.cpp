@@ -2,7 +2,9 @@
 
 #include "presentation/audio/register.h"
 #include "presentation/fly/register.h"
+#include "presentation/group_button/register.h"
 #include "presentation/loading/register.h"
+#include "presentation/toast/register.h"
 #include "presentation/progress/register.h"
 #include "presentation/widgets/register.h"
 #include "presentation/window/register.h"
@@ -16,6 +18,8 @@ void RegisterPresentation(TypeRegistry& types) {
     RegisterWindowSystem(types);
     RegisterSceneTransitionerSystem(types);
     RegisterWidgets(types);
+    RegisterToastSystem(types);
+    RegisterGroupButtonSystem(types);
 }
 
 }  // namespace Rungs

@@ -1,10 +1,20 @@
 #include "engine/ui/controls/control.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation_player.h"
 #include "engine/stored/fields.h"
 #include "engine/ui/canvas_group.h"
 
 namespace Rungs {
+namespace {
+
+/// A graph may leave out the states that it has no look for.
+bool Knows(const Ref<AnimationPlayer>& player, const std::string& trigger) {
+    return player && std::ranges::count(player->TriggerNames(), trigger) > 0;
+}
+
+}  // namespace
 
 void Control::SetInteractable(bool value) {
     interactable = value;
@@ -55,16 +65,16 @@ void Control::ShowState(ControlState state) {
 }
 
 void Control::SetTrigger(ControlState state) {
+    ResetTriggers();
     const Ref<AnimationPlayer> player = GetComponent<AnimationPlayer>();
-    if (!player) return;
-    // Going by the graph's triggers lets it leave out the states that it has no look for.
-    for (const std::string& name : player->TriggerNames()) {
-        if (name == triggers[state]) {
-            player->SetTrigger(name);
-        } else if (name == triggers.normal || name == triggers.highlighted || name == triggers.pressed ||
-                   name == triggers.selected || name == triggers.disabled) {
-            player->ResetTrigger(name);
-        }
+    if (Knows(player, triggers[state])) player->SetTrigger(triggers[state]);
+}
+
+void Control::ResetTriggers() {
+    const Ref<AnimationPlayer> player = GetComponent<AnimationPlayer>();
+    for (const std::string& name :
+         {triggers.normal, triggers.highlighted, triggers.pressed, triggers.selected, triggers.disabled}) {
+        if (Knows(player, name)) player->ResetTrigger(name);
     }
 }
 

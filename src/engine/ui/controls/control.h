@@ -68,10 +68,12 @@ public:
 protected:
     /// Applies the transition. Called when the control is enabled and whenever its state changes.
     virtual void ShowState(ControlState state);
-    /// Resets the five triggers of the animation player on its object, and sets that of `state`.
-    void SetTrigger(ControlState state);
+    /// Resets the five triggers of the animation player on its object.
+    void ResetTriggers();
 
 private:
+    void SetTrigger(ControlState state);
+
     bool interactable = true;
     ControlTransition transition = ControlTransition::ColorTint;
     Ref<Graphic> targetGraphic;

@@ -1,0 +1,35 @@
+#include "presentation/toast/toast_multiple.h"
+
+#include <ranges>
+
+#include "engine/essentials.h"
+#include "engine/tween/tweens.h"
+
+namespace Rungs::Brask::ToastSystem {
+namespace {
+
+constexpr float kGap = 20;
+constexpr float kMoveSeconds = 0.3f;
+
+}  // namespace
+
+void ToastMultiple::Show_Core(const Message& message) {
+    MakeRoom();
+    Write(message);
+    OpenFor(board.AddNotice(*this), message.duration);
+}
+
+void ToastMultiple::MakeRoom() {
+    float y = RectOf(*board.messageModel).AnchoredPosition().y;
+    for (const Ref<UiRect>& notice : std::views::reverse(board.Notices())) {
+        y += notice->SizeDelta().y + kGap;
+        Tweens::AnchoredPositionY(notice, y, kMoveSeconds).SetRealTime();
+    }
+}
+
+void ToastMultiple::Fields(FieldList& fields) {
+    board.Fields(fields);
+    Toast::Fields(fields);
+}
+
+}  // namespace Rungs::Brask::ToastSystem
