@@ -162,7 +162,7 @@ Routine SceneTransitioner::Load(std::string sceneName, bool allowActivation,
 }
 
 Routine SceneTransitioner::ShowAppOpenAdvert(float longestWait) {
-    const auto isReady = [] { return PersistentSingleton<AdMgr>::Instance().IsAppOpenAdsReady(); };
+    const auto isReady = [] { return AdMgr::Instance().IsAppOpenAdsReady(); };
     for (float waited = 0; !isReady() && waited < longestWait;) {
         co_await NextFrame();
         waited += Time::GameDelta();
@@ -171,8 +171,9 @@ Routine SceneTransitioner::ShowAppOpenAdvert(float longestWait) {
     if (!isReady()) co_return;
 
     const auto hidden = std::make_shared<bool>(false);
-    PersistentSingleton<AdMgr>::Instance().OnShowOpenAds([hidden] { *hidden = true; });
-    while (!*hidden) co_await NextFrame();
+    const Ref<AdMgr> adverts = &AdMgr::Instance();
+    adverts->OnShowOpenAds([hidden] { *hidden = true; });
+    while (!*hidden && adverts) co_await NextFrame();
 }
 
 void SceneTransitioner::SetAllowSceneActivation() {
