@@ -10,6 +10,7 @@
 #include "demos/save/register.h"
 #include "demos/services/test_adverts.h"
 #include "demos/widgets/test_ui_particles.h"
+#include "demos/windows/register.h"
 #include "engine/stored/type_registry.h"
 
 namespace Rungs {
@@ -19,6 +20,7 @@ void RegisterDemos(TypeRegistry& types) {
     types.Add<Brask::PoolSystem::Demo::TestPoolSystem>("TestPoolSystem");
     types.Add<Brask::AudioSystem::Demo::TestAudioSystem>("TestAudioSystem");
     RegisterFsmDemos(types);
+    RegisterWindowDemos(types);
     RegisterRxDemos(types);
     RegisterDataDemos(types);
     RegisterSaveDemos(types);

@@ -8,7 +8,8 @@ namespace Rungs::Brask::GroupButtonSystem {
 namespace {
 
 GroupButton::Member At(const std::vector<GroupButton::Member>& buttons, int index) {
-    if (index < 0 || index >= std::ssize(buttons)) throw IndexError("The group has no button " + std::to_string(index));
+    if (index < 0 || index >= std::ssize(buttons))
+        throw IndexError("The group has no button " + std::to_string(index));
     return buttons[index];
 }
 

@@ -38,15 +38,17 @@ Derived& Toast<Derived, MessageType>::Instance() {
     if (!instance) {
         const Ref<ToastSetting> setting = ToastSetting::Instance();
         const Ref<Derived> chosen = setting ? setting->TemplateOf<Derived>() : nullptr;
-        instance = Instantiate(chosen ? chosen : RequireTemplateUnder<Derived>("Brask/Toast Default", Derived::kTitle));
+        instance = Instantiate(
+            chosen ? chosen : RequireTemplateUnder<Derived>("Brask/Toast Default", Derived::kTitle));
     }
     return *instance;
 }
 
 template <class Derived, class MessageType>
 void Toast<Derived, MessageType>::OnCreate() {
-    RegisterInstance(static_cast<Derived&>(*this),
-                     std::string("<color=red>Chỉ được có 1 ") + Derived::kTitle + " Instance tồn tại ---> Xóa</color>");
+    RegisterInstance(
+        static_cast<Derived&>(*this),
+        std::string("<color=red>Chỉ được có 1 ") + Derived::kTitle + " Instance tồn tại ---> Xóa</color>");
 }
 
 template class Toast<ToastSingle>;

@@ -36,8 +36,9 @@ private:
     Ref<Image> background;
 };
 
-/// Short notices that go away by themselves. Each kind, `Derived`, has one instance, which outlives scene loads: the
-/// first to be created, or else a copy of the setting's template or the default one. Main thread only.
+/// Short notices that go away by themselves. Each kind, `Derived`, has one instance, which outlives scene
+/// loads: the first to be created, or else a copy of the setting's template or the default one. Main thread
+/// only.
 template <class Derived, class MessageType = ToastMessage>
 class Toast : public ToastBase {
 public:
@@ -47,7 +48,9 @@ public:
     static Derived& Instance();
 
     /// Without `showBackground` the background is fully transparent.
-    static Message CreateMessage(bool showBackground) { return Instance().CreateMessage_Core(showBackground); }
+    static Message CreateMessage(bool showBackground) {
+        return Instance().CreateMessage_Core(showBackground);
+    }
     static void Show(const Message& message) { static_cast<Toast&>(Instance()).Accept(message); }
     static void Show(std::string text) {
         Message message = CreateMessage(true);

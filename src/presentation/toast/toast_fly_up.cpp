@@ -46,7 +46,8 @@ Vec3 ToastFlyUp::TransformCanvasPoint(const UiRect& target) {
 }
 
 UiRect& ToastFlyUp::RectSyncer() {
-    if (!rectSyncer) rectSyncer = UiRect::Of(*SceneObject::Create<UiRect>("Toast Fly Up - Rect Syncer", board.canvas));
+    if (!rectSyncer)
+        rectSyncer = UiRect::Of(*SceneObject::Create<UiRect>("Toast Fly Up - Rect Syncer", board.canvas));
     return *rectSyncer;
 }
 

@@ -68,7 +68,8 @@ TEST_F(GroupButtonTest, AVetoLeavesTheOldSelectionButCannotStopASilentOne) {
     GroupButton& group = Make(R"({"selectOnStart": "D"})");
     group.Select(0);
     RunFrames();
-    group.Event().onSelect.AddListener([&](Member) { group.GetButtonSelect()->SetIsCancelEventSelect(true); });
+    group.Event().onSelect.AddListener(
+        [&](Member) { group.GetButtonSelect()->SetIsCancelEventSelect(true); });
     group.Select(1);
     EXPECT_EQ(Selected(group), "A");
     EXPECT_EQ(Key("B")->State(), ELState::UnSelected);
@@ -102,7 +103,8 @@ TEST_F(GroupButtonTest, QueriesDifferOverInactiveAndNestedButtons) {
 }
 
 TEST_F(GroupButtonTest, AListenerMayDestroyButtons) {
-    for (const auto event : {&GroupButtonEvent::onSelect, &GroupButtonEvent::onUnSelected, &GroupButtonEvent::onSelected}) {
+    for (const auto event :
+         {&GroupButtonEvent::onSelect, &GroupButtonEvent::onUnSelected, &GroupButtonEvent::onSelected}) {
         Restart();
         GroupButton& group = Make("{}");
         group.Select(0);

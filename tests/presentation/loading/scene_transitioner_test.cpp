@@ -22,7 +22,8 @@ struct OneAdvert final : DirectAdSdk {
     };
 
     void Initialize(const DirectAdSettings&, Callback<> onReady) override { onReady(); }
-    void LoadAppOpenAd(const std::string&, const AdRequest&, Callback<const AppOpenLoadResult&> onResult) override {
+    void LoadAppOpenAd(const std::string&, const AdRequest&,
+                       Callback<const AppOpenLoadResult&> onResult) override {
         deliver = onResult;
     }
     void Arrive() { deliver({advert, std::nullopt}); }
@@ -47,7 +48,8 @@ protected:
     }
 
     static SceneTransitioner& BootScreen() {
-        return *Instantiate(Assets::Require<Template>("Loading/Boot Screen"))->GetComponent<SceneTransitioner>();
+        return *Instantiate(Assets::Require<Template>("Loading/Boot Screen"))
+                    ->GetComponent<SceneTransitioner>();
     }
 
     /// At most 10.
@@ -82,7 +84,8 @@ TEST_F(SceneTransitionerTest, OnlyTheFirstOpeningWaitsForAnAdvert) {
 }
 
 TEST_F(SceneTransitionerTest, AScreenThatIsOpenWaitsAsLongAsItIsTold) {
-    for (const auto& [wait, expected] : {std::pair<std::optional<float>, double>{{}, 0}, {0, 0}, {4.5f, 4.5}}) {
+    for (const auto& [wait, expected] :
+         {std::pair<std::optional<float>, double>{{}, 0}, {0, 0}, {4.5f, 4.5}}) {
         Restart();
         SceneTransitioner& screen = BootScreen();
         EXPECT_EQ(SceneTransitioner::Default().Get(), &screen);
@@ -142,7 +145,8 @@ TEST_F(SceneTransitionerTest, ListenersAreCalledInOrderAndAFailingOneStopsNoOthe
     screen.InstanceEvent().onLoadStart.AddListener(note("own"));
     screen.InstanceEvent().onLoadDone.AddListener(note("done"));
     screen.InstanceEvent().onTransitionEnd.AddListener(note("end"));
-    SubscribeExtension::SubscribeUntilDestroy(SceneTransitioner::Event().onTransitionStart, note("start"), &screen);
+    SubscribeExtension::SubscribeUntilDestroy(SceneTransitioner::Event().onTransitionStart, note("start"),
+                                              &screen);
     for (const char* scene : {"A", "B"}) {
         screen.LoadSceneAsync(scene);
         SecondsUntilClosed(screen);
@@ -164,7 +168,8 @@ TEST_F(SceneTransitionerTest, AMissingSceneIsNamedAndTheScreenClosesAndWorksAgai
 
 TEST_F(SceneTransitionerTest, OnlyOneDefaultScreenStays) {
     const Ref<SceneTransitioner> first = &BootScreen(), second = &BootScreen();
-    const auto once = InstantiateJson(R"({"include": "Loading/Boot Screen", "SceneTransitioner": {"isDefault": false}})");
+    const auto once =
+        InstantiateJson(R"({"include": "Loading/Boot Screen", "SceneTransitioner": {"isDefault": false}})");
     once->GetComponent<SceneTransitioner>()->LoadSceneAsync("A");
     RunFrames();
     EXPECT_FALSE(second);

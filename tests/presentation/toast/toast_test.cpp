@@ -19,7 +19,8 @@ protected:
     }
     static std::vector<std::string> TextsOf(const Component& toast) {
         std::vector<std::string> texts;
-        for (const auto& label : toast.Object().GetComponentsInChildren<TextLabel>()) texts.push_back(label->Text());
+        for (const auto& label : toast.Object().GetComponentsInChildren<TextLabel>())
+            texts.push_back(label->Text());
         return texts;
     }
     static bool IsCanvasActive(const Component& toast) { return toast.Object().Find("Canvas")->IsActive(); }
@@ -86,15 +87,18 @@ TEST_F(ToastTest, AFlyUpNoticeRisesEvenlyFromItsTarget) {
 }
 
 TEST_F(ToastTest, APointKeepsItsPlaceBetweenCanvasesOfDifferentScale) {
-    InstantiateJson(R"({"UiRect": {"size": 400, "x": 7, "scale": 0.01}, "Canvas": {"renderMode": "WorldSpace"},
+    InstantiateJson(
+        R"({"UiRect": {"size": 400, "x": 7, "scale": 0.01}, "Canvas": {"renderMode": "WorldSpace"},
                         "children": [{"name": "Target", "UiRect": {"anchor": "Right", "pivot": 0.5, "y": 50}}]})");
     const ToastFlyUp::Message message = ToastFlyUp::CreateMessage(The("Target"), false);
-    EXPECT_THAT((std::vector{message.position.x, message.position.y}), ElementsAre(FloatNear(200, 0.1f), FloatNear(50, 0.1f)));
+    EXPECT_THAT((std::vector{message.position.x, message.position.y}),
+                ElementsAre(FloatNear(200, 0.1f), FloatNear(50, 0.1f)));
     EXPECT_EQ(message.backgroundColor, (Color{0, 0, 0, 0}));
 }
 
 TEST_F(ToastTest, TheSettingsTemplateComesBeforeTheDefaultOne) {
-    WriteAsset("Mine.json", R"({"include": "Brask/Toast Default/Toast Single", "ToastSingle": {"defaultDuration": 7}})");
+    WriteAsset("Mine.json",
+               R"({"include": "Brask/Toast Default/Toast Single", "ToastSingle": {"defaultDuration": 7}})");
     WriteAsset("Brask/Toast Setting.json", R"({"$type": "ToastSetting", "toastSingle": "@Mine"})");
     WriteAsset("Brask/Toast Default/Toast FlyUp.json", "{}");
     EXPECT_EQ(ToastSingle::CreateMessage(true).duration, 7);

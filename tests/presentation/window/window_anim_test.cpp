@@ -38,7 +38,11 @@ TEST_F(WindowAnimTest, EachKindPassesThroughItsLooksWhileTheGameIsFrozen) {
                  {kMirror, {0, 0.9f}, {0.75f, 0.975f}, {0.25f, 0.925f}, {0, 0.9f}},
                  {kScaleUp, {0, 0.9f}, {0.75f, 0.975f}, {0.25f, 1.075f}, {0, 1.1f}},
                  {kPingPong, {0, 0.221f}, {0.5f, 1.075f}, {0.5f, 1.075f}, {0, 0.221f}},
-                 {R"("WindowAnimTweenPingPong": {"canvasGroup": null})", {1, 0.221f}, {1, 1.075f}, {1, 1.075f}, {1, 0.221f}},
+                 {R"("WindowAnimTweenPingPong": {"canvasGroup": null})",
+                  {1, 0.221f},
+                  {1, 1.075f},
+                  {1, 1.075f},
+                  {1, 0.221f}},
                  {kAnimator, {0, 1}, {0.5f, 1}, {0.5f, 1}, {0, 1}},
                  {kTwoStates, {0, 1}, {0.5f, 1}, {0.5f, 1.5f}, {0, 2}}};
     Time::SetScale(0);

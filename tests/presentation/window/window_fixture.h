@@ -20,8 +20,8 @@ protected:
         RegisterPresentation(types);
     }
 
-    /// An inactive window of one second each way, with a canvas group and a child "Content". `animation` is its
-    /// animation's components, and `settings` further members of its "Window".
+    /// An inactive window of one second each way, with a canvas group and a child "Content". `animation` is
+    /// its animation's components, and `settings` further members of its "Window".
     static Window& Make(const std::string& animation, const std::string& settings = "") {
         const std::string window = R"("Window": {"openDuration": 1, "closeDuration": 1)" +
                                    std::string(animation.empty() ? "" : R"(, "windowAnim": ".")") +
@@ -35,7 +35,8 @@ protected:
     /// From now on the names of the window's events collect in `heard`.
     Window& Listen(Window& window) {
         const auto note = [this](const char* name) {
-            return [this, name](WindowEventData&) { heard += (heard.empty() ? "" : " ") + std::string(name); };
+            return
+                [this, name](WindowEventData&) { heard += (heard.empty() ? "" : " ") + std::string(name); };
         };
         window.GetWindowEvents().OnOpen().AddListener(note("open"));
         window.GetWindowEvents().OnOpened().AddListener(note("opened"));
@@ -46,7 +47,9 @@ protected:
     std::string Heard() { return std::exchange(heard, {}); }
 
     static float AlphaOf(const Window& window) { return window.GetComponent<CanvasGroup>()->Alpha(); }
-    static float ScaleOf(const Window& window) { return window.Object().Child(0).GetTransform().LocalScale().x; }
+    static float ScaleOf(const Window& window) {
+        return window.Object().Child(0).GetTransform().LocalScale().x;
+    }
 
     std::string heard;
 };

@@ -9,9 +9,10 @@ using testing::ElementsAre;
 class WindowSortingTest : public WindowTest {
 protected:
     static Window& Opened(int layer, const std::string& canvas = "{}", const Ref<Transform>& parent = {}) {
-        const std::string json = R"({"UiRect": {}, "Canvas": )" + canvas +
-                                 R"(, "Window": {"sortingConfig": {"useWindowSorting": true, "windowSortingLayerId": )" +
-                                 std::to_string(layer) + "}}}";
+        const std::string json =
+            R"({"UiRect": {}, "Canvas": )" + canvas +
+            R"(, "Window": {"sortingConfig": {"useWindowSorting": true, "windowSortingLayerId": )" +
+            std::to_string(layer) + "}}}";
         Window& window = *InstantiateJson(json, parent)->GetComponent<Window>();
         window.Open();
         return window;

@@ -19,11 +19,16 @@ TEST_F(WindowTest, ARequestActsOnTheStateThatItFinds) {
         WindowState from;
         bool open;
         const char* events;
-    } cases[] = {{Null, true, "open opened"},    {Null, false, "close closed"},
-                 {Opening, true, ""},            {Opening, false, "close closed"},
-                 {Opened, true, ""},             {Opened, false, "close closed"},
-                 {Closing, true, "open opened"}, {Closing, false, ""},
-                 {Closed, true, "open opened"},  {Closed, false, ""}};
+    } cases[] = {{Null, true, "open opened"},
+                 {Null, false, "close closed"},
+                 {Opening, true, ""},
+                 {Opening, false, "close closed"},
+                 {Opened, true, ""},
+                 {Opened, false, "close closed"},
+                 {Closing, true, "open opened"},
+                 {Closing, false, ""},
+                 {Closed, true, "open opened"},
+                 {Closed, false, ""}};
     for (const auto& [from, open, events] : cases) {
         SCOPED_TRACE(EnumName(from) + (open ? " asked to open" : " asked to close"));
         Window& window = Listen(Make(kFade));
@@ -66,7 +71,8 @@ TEST_F(WindowTest, OneShotsSurviveSilentRequestsAndFailingListenersAndRunOnce) {
     std::vector<int> prizes;
     const WaitToken<> token;
     window.wtWindowOpened = token;
-    window.GetWindowEvents().OnOpened().AddListener([](WindowEventData&) { throw ArgumentError("listener"); });
+    window.GetWindowEvents().OnOpened().AddListener(
+        [](WindowEventData&) { throw ArgumentError("listener"); });
     window.GetWindowEventsOnce().OnOpened.Add(
         [&](WindowEventData& data) { prizes.push_back(std::any_cast<int>(data.parameters->at("prize"))); });
     window.OpenSilent();
@@ -117,12 +123,13 @@ TEST_F(WindowTest, TakesItsFirstActionAtTheStoredMoment) {
         const char* action;
         WindowState atOnce, soonAfter;
         const char* events;
-    } cases[] = {{"{}", Null, Opening, "open"},
-                 {R"({"when": "Created", "actionType": "OpenImmediate"})", Opened, Opened, "open opened"},
-                 {R"({"when": "Created", "actionType": "CloseImmediate", "fireEvent": false})", Closed, Closed, ""},
-                 {R"({"when": "FirstEnable", "actionType": "CloseImmediate"})", Closed, Closed, "close closed"},
-                 {R"({"when": "FirstEnable", "actionType": "Close"})", Closing, Closing, "close"},
-                 {R"({"when": "Created", "delay": 5})", Null, Null, ""}};
+    } cases[] = {
+        {"{}", Null, Opening, "open"},
+        {R"({"when": "Created", "actionType": "OpenImmediate"})", Opened, Opened, "open opened"},
+        {R"({"when": "Created", "actionType": "CloseImmediate", "fireEvent": false})", Closed, Closed, ""},
+        {R"({"when": "FirstEnable", "actionType": "CloseImmediate"})", Closed, Closed, "close closed"},
+        {R"({"when": "FirstEnable", "actionType": "Close"})", Closing, Closing, "close"},
+        {R"({"when": "Created", "delay": 5})", Null, Null, ""}};
     for (const auto& [action, atOnce, soonAfter, events] : cases) {
         SCOPED_TRACE(action);
         Window& window = Listen(Make(kFade, R"("firstAction": )" + std::string(action)));
@@ -144,10 +151,11 @@ TEST_F(WindowTest, AnEarlierRequestCancelsTheFirstAction) {
 }
 
 TEST_F(WindowTest, AnAvatarForwardsRequestsAndMirrorsWhatIsAnnounced) {
-    Window& avatar = Listen(*InstantiateJson(R"({"WindowAvatar": {"originalWindow": "Original", "openDuration": 0.2},
+    Window& avatar =
+        Listen(*InstantiateJson(R"({"WindowAvatar": {"originalWindow": "Original", "openDuration": 0.2},
         "children": [{"name": "Original", "active": false, "CanvasGroup": {}, "WindowAnimTweenFade": {},
                       "Window": {"windowAnim": ".", "openDuration": 9}}]})")
-                                 ->GetComponent<Window>());
+                    ->GetComponent<Window>());
     Window& backing = *avatar.GetWindowObject().GetComponent<Window>();
     Ref<Window> named;
     avatar.GetWindowEventsOnce().OnOpened.Add([&](WindowEventData& data) { named = data.window; });
