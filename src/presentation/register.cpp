@@ -5,8 +5,8 @@
 #include "presentation/group_button/register.h"
 #include "presentation/loading/register.h"
 #include "presentation/progress/register.h"
-#include "presentation/widgets/register.h"
 #include "presentation/toast/register.h"
+#include "presentation/widgets/register.h"
 #include "presentation/window/register.h"
 
 namespace Rungs {
