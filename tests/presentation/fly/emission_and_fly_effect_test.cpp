@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "data/register.h"
 #include "engine/audio/audio.h"
 #include "engine/essentials.h"
-#include "engine/ui/screen_points.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "presentation/audio/register.h"
-#include "presentation/fly/emission_and_fly_effect_ui.h"
+#include "presentation/fly/game_item_emission_and_fly_effect_ui.h"
 #include "presentation/fly/register.h"
 #include "rx/register.h"
 #include "tests/support/engine_test.h"
@@ -20,6 +21,7 @@ class FlyEffectTest : public EngineTest {
 protected:
     void Register(TypeRegistry& types) override {
         RegisterRx(types);
+        RegisterData(types);
         RegisterAudioSystem(types);
         RegisterFlyEffects(types);
     }
@@ -125,6 +127,14 @@ TEST_F(FlyEffectTest, CountsALabelUpEvenIfTheListenerThrows) {
     RunSeconds(1.5);
     EXPECT_THAT(shown, ElementsAre("116", "132", "150", "end 150"));
     EXPECT_EQ(log.Take("listener"), 3);
+}
+
+TEST_F(FlyEffectTest, TheCellsOfAnItemShowItsIcon) {
+    const auto items = screen->AddComponent<GameItemEmissionAndFlyEffectUI>();
+    items->cellContainer = effect->cellContainer;
+    items->cellTemplate = effect->cellTemplate;
+    items->Play("gem", from, to, 1);
+    EXPECT_EQ(effect->GetComponentInChildren<Image>()->GetSprite()->Name(), "gem");
 }
 
 TEST_F(FlyEffectTest, APlayWhoseSceneIsGoneStillEnds) {
