@@ -12,6 +12,7 @@
 #include "demos/widgets/test_ui_particles.h"
 #include "demos/windows/register.h"
 #include "engine/stored/type_registry.h"
+#include "demos/rewards/register.h"
 
 namespace Rungs {
 
@@ -27,6 +28,7 @@ void RegisterDemos(TypeRegistry& types) {
     RegisterServiceDemos(types);
     RegisterProgressDemos(types);
     types.Add<Brask::UI::Example::TestUIParticles>("TestUIParticles");
+    RegisterRewardDemos(types);
 }
 
 }  // namespace Rungs

@@ -8,6 +8,7 @@
 #include "presentation/toast/register.h"
 #include "presentation/widgets/register.h"
 #include "presentation/window/register.h"
+#include "presentation/money/register.h"
 
 namespace Rungs {
 
@@ -20,6 +21,7 @@ void RegisterPresentation(TypeRegistry& types) {
     RegisterWidgets(types);
     RegisterToastSystem(types);
     RegisterGroupButtonSystem(types);
+    RegisterMoneyDisplayer(types);
 }
 
 }  // namespace Rungs
