@@ -6,13 +6,13 @@
 #include "demos/fsm/register.h"
 #include "demos/pool/test_pool_system.h"
 #include "demos/progress/register.h"
+#include "demos/rewards/register.h"
 #include "demos/rx/register.h"
 #include "demos/save/register.h"
 #include "demos/services/test_adverts.h"
 #include "demos/widgets/test_ui_particles.h"
 #include "demos/windows/register.h"
 #include "engine/stored/type_registry.h"
-#include "demos/rewards/register.h"
 
 namespace Rungs {
 

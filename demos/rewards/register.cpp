@@ -8,7 +8,8 @@ namespace Rungs {
 
 void RegisterRewardDemos(TypeRegistry& types) {
     using Brask::UI::EmissionAndFlyEffectSystem::Demo::TestEmissionAndFlyEffect;
-    types.Add<TestEmissionAndFlyEffect>("TestEmissionAndFlyEffect").Method("CollectItem", &TestEmissionAndFlyEffect::CollectItem);
+    types.Add<TestEmissionAndFlyEffect>("TestEmissionAndFlyEffect")
+        .Method("CollectItem", &TestEmissionAndFlyEffect::CollectItem);
     types.Add<MoneyDisplayerSystem::Demo::TestMoneyDisplayer>("TestMoneyDisplayer");
 }
 

@@ -32,12 +32,14 @@ void TestEmissionAndFlyEffect::OnCreate() {
 
 void TestEmissionAndFlyEffect::Collect() {
     const Tally tally;
-    emissionAndFlyEffectUI->Play(&buttonCollect->GetTransform(), destFlyPoint, kReward, tally.onCell, tally.onFinished);
+    emissionAndFlyEffectUI->Play(&buttonCollect->GetTransform(), destFlyPoint, kReward, tally.onCell,
+                                 tally.onFinished);
 }
 
 void TestEmissionAndFlyEffect::CollectItem(const std::string& gameItemId) {
     const Tally tally;
-    gameItemEmissionAndFlyEffectUI->Play(gameItemId, &buttonCollect->GetTransform(), destFlyPoint, kReward, tally.onCell, tally.onFinished);
+    gameItemEmissionAndFlyEffectUI->Play(gameItemId, &buttonCollect->GetTransform(), destFlyPoint, kReward,
+                                         tally.onCell, tally.onFinished);
 }
 
 }  // namespace Rungs::Brask::UI::EmissionAndFlyEffectSystem::Demo

@@ -4,11 +4,11 @@
 #include "presentation/fly/register.h"
 #include "presentation/group_button/register.h"
 #include "presentation/loading/register.h"
+#include "presentation/money/register.h"
 #include "presentation/progress/register.h"
 #include "presentation/toast/register.h"
 #include "presentation/widgets/register.h"
 #include "presentation/window/register.h"
-#include "presentation/money/register.h"
 
 namespace Rungs {
 

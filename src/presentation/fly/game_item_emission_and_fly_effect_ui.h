@@ -17,10 +17,12 @@ public:
     void Play(std::string_view gameItemId, const Ref<Camera>& emissionCamera, Vec3 emissionPoint,
               const Ref<Camera>& destCamera, Vec3 destPoint, std::int64_t totalCellValue, int maxCell,
               CellCallback onCellFinished = {}, Callback<> onFinished = {});
-    void Play(std::string_view gameItemId, const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
-              std::int64_t totalCellValue, int maxCell, CellCallback onCellFinished = {}, Callback<> onFinished = {});
-    void Play(std::string_view gameItemId, const Ref<Transform>& emissionPoint, const Ref<Transform>& destPoint,
-              std::int64_t totalCellValue, CellCallback onCellFinished = {}, Callback<> onFinished = {});
+    void Play(std::string_view gameItemId, const Ref<Transform>& emissionPoint,
+              const Ref<Transform>& destPoint, std::int64_t totalCellValue, int maxCell,
+              CellCallback onCellFinished = {}, Callback<> onFinished = {});
+    void Play(std::string_view gameItemId, const Ref<Transform>& emissionPoint,
+              const Ref<Transform>& destPoint, std::int64_t totalCellValue, CellCallback onCellFinished = {},
+              Callback<> onFinished = {});
 
 private:
     Ref<SceneObject> CreateCell() override;

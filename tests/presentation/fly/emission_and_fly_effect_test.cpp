@@ -9,6 +9,7 @@
 #include "presentation/fly/game_item_emission_and_fly_effect_ui.h"
 #include "presentation/fly/register.h"
 #include "rx/register.h"
+#include "save/register.h"
 #include "tests/support/engine_test.h"
 
 namespace Rungs::Brask::UI {
@@ -21,6 +22,7 @@ class FlyEffectTest : public EngineTest {
 protected:
     void Register(TypeRegistry& types) override {
         RegisterRx(types);
+        RegisterSave(types);
         RegisterData(types);
         RegisterAudioSystem(types);
         RegisterFlyEffects(types);

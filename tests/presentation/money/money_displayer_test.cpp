@@ -86,7 +86,10 @@ TEST_F(MoneyDisplayerTest, FollowsItsOwnCurrencyAFrameLateOrAtOnceWhenItCannotWa
 }
 
 TEST_F(MoneyDisplayerTest, EndsAtTheBalanceWhateverAmountIsFlown) {
-    const struct { Decimal amount; int finishes; } cases[] = {{0, 0}, {-5, 0}, {Decimal(5, 1), 1}, {40, 1}, {Decimal::MaxValue(), 1}};
+    const struct {
+        Decimal amount;
+        int finishes;
+    } cases[] = {{0, 0}, {-5, 0}, {Decimal(5, 1), 1}, {40, 1}, {Decimal::MaxValue(), 1}};
     for (const auto& [amount, expected] : cases) {
         finishes = 0;
         purse->ShowPlusEffect(source, amount, onFinished);
