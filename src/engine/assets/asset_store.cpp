@@ -123,8 +123,12 @@ Asset* AssetStore::Load(std::string_view path, const AssetKind& kind) {
 std::vector<Asset*> AssetStore::LoadAll(std::string_view folder, const AssetKind& kind) {
     std::vector<Asset*> found;
     for (const std::string& path : List(folder, kind.extensions)) {
-        const bool wantsData = kind.family == typeid(DataAsset);
-        if (wantsData && !Document(path).Find(kTypeMember)) continue;
+        if (kind.family == typeid(DataAsset)) {
+            // A class that this program does not have cannot be the one that it is looking for.
+            const Stored* type = Document(path).Find(kTypeMember);
+            const std::string* name = type ? type->If<std::string>() : nullptr;
+            if (!name || !Engine::Current().Types().Make(*name)) continue;
+        }
         if (Asset* asset = Load(path, kind)) found.push_back(asset);
     }
     return found;

@@ -132,6 +132,9 @@ TEST_F(Templates, AssetsAreFoundByPathAndByTypeAndReloadAfterDestruction) {
     ASSERT_EQ(palettes.size(), 1u);
     EXPECT_EQ(palettes[0], Assets::Load<Palette>("Test/Colours/Warm"));
     EXPECT_EQ(Assets::LoadAll<Template>("Test").size(), 1u);
+
+    WriteAsset("Test/Foreign.json", R"({"$type": "Unregistered"})");
+    EXPECT_EQ(Assets::LoadAll<Palette>("Test"), palettes);
     EXPECT_FALSE(Assets::Load<Palette>("Test/Missing"));
     EXPECT_THROW(Assets::Load<TextAsset>("/etc/passwd"), ArgumentError);
 
