@@ -23,18 +23,27 @@ Amount NodePlus(const SGNode& amountNode, AmountType type, const Amount& value) 
     });
 }
 
-SGJsonNode AmountToJson(const Amount& amount) {
+void ExportAmountDataToNode(const GameItemData& data, const SGNode& amountNode) {
+    WriteAmount(amountNode, data.AmountOrZero());
+}
+
+void ExportAmountNodeToData(const SGNode& amountNode, GameItemData& data) {
+    data.SetAmount(ReadAmount(amountNode, data.GetAmountType()));
+}
+
+SGJsonNode ExportAmountDataToJsonObj(const GameItemData& data) {
+    const Amount amount = data.AmountOrZero();
     if (amount.Type() == AmountType::Decimal) return amount.Held<Decimal>().ToString();
     if (amount.Type() == AmountType::BigInt) return amount.Held<BigInt>().ToString();
     return Brask::SaveGameSystem::ExactLong(amount.Held<std::int64_t>());
 }
 
-Amount AmountFromJson(const SGJsonNode& amountJsonObj, AmountType type) {
-    return WithRepresentation(type, [&]<class T>(T) -> Amount {
+void ExportAmountJsonObjToData(const SGJsonNode& amountJsonObj, GameItemData& data) {
+    data.SetAmount(WithRepresentation(data.GetAmountType(), [&]<class T>(T) -> Amount {
         if (std::is_same_v<T, Decimal>) return amountJsonObj.AsDecimal();
         if (std::is_same_v<T, BigInt>) return BigInt::Parse(amountJsonObj.Value());
         return amountJsonObj.AsLong();
-    });
+    }));
 }
 
 }  // namespace
@@ -79,7 +88,7 @@ void GameItemDataHandler::ExportDataToNode(const GameItemData& data, const SGNod
     try {
         if (!isSingleton) itemNode[Field::id].SetString(data.id);
         if (exportAmountDataToNodeMode == ExportAmountDataToNodeMode::Override) {
-            WriteAmount(itemNode[Field::amount], data.AmountOrZero());
+            ExportAmountDataToNode(data, itemNode[Field::amount]);
         } else if (exportAmountDataToNodeMode == ExportAmountDataToNodeMode::Plus) {
             PlusAmountNode(itemNode[Field::amount], data);
         }
@@ -99,12 +108,12 @@ void GameItemDataHandler::ExportNodeToData(const SGNode& itemNode, GameItemData&
         data.nftId = itemNode.Key();
         data.id = itemNode[Field::id].GetString();
     }
-    data.SetAmount(ReadAmount(itemNode[Field::amount], data.GetAmountType()));
+    ExportAmountNodeToData(itemNode[Field::amount], data);
     ExecuteExportNodeToData(itemNode, data);
 }
 
 void GameItemDataHandler::ExportDataToJsonObj(const GameItemData& data, const SGJsonNode& jsonObj) {
-    const SGJsonNode amount = AmountToJson(data.AmountOrZero());
+    const SGJsonNode amount = ExportAmountDataToJsonObj(data);
     jsonObj.Set(Field::id, data.id);
     jsonObj.Set(Field::amount, amount);
     if (!data.nftId.empty()) jsonObj.Set(Field::nftId, data.nftId);
@@ -112,7 +121,7 @@ void GameItemDataHandler::ExportDataToJsonObj(const GameItemData& data, const SG
 }
 
 void GameItemDataHandler::ExportJsonObjToData(const SGJsonNode& jsonObj, GameItemData& data) {
-    data.SetAmount(AmountFromJson(jsonObj[Field::amount], data.GetAmountType()));
+    ExportAmountJsonObjToData(jsonObj[Field::amount], data);
     data.id = jsonObj[Field::id].ToText().value_or("");
     if (jsonObj.HasKey(Field::nftId)) data.nftId = jsonObj[Field::nftId].ToText().value_or("");
     ExecuteExportJsonObjToData(jsonObj, data);
