@@ -18,13 +18,14 @@ bool StreamCore::Request(Edit edit) {
     // An edit keeps what it removes, so that no observer's destructor runs under the lock.
     std::unique_lock lock(mutex);
     if (deliveriesOnThisThread == 0) {
-        ++waitingThreads;
-        deliveryEnded.wait(lock, [this] { return !isEmitting; });
-        --waitingThreads;
+        deliveryEnded.wait(lock, [this] { return ContendForTurn(); });
+    } else if (!ContendForTurn()) {
+        actionWhileEmittingQueue.push_back(std::move(edit));
+        return true;
     }
-    if (!isEmitting) return edit();
-    actionWhileEmittingQueue.push_back(std::move(edit));
-    return true;
+    const bool applied = edit();
+    turn = Turn::Free;
+    return applied;
 }
 
 DisposablePtr StreamCore::Subscribe(AnyObserver observer) {
@@ -71,23 +72,24 @@ void StreamCore::Post(Callback<> emission) {
 }
 
 void StreamCore::BeginDelivery() {
-    isEmitting = true;
     ++deliveriesOnThisThread;
 }
 
 void StreamCore::EndDelivery() {
-    std::unique_lock lock(mutex);
-    while (!actionWhileEmittingQueue.empty()) {
-        Callback<> action = std::move(actionWhileEmittingQueue.front());
-        actionWhileEmittingQueue.pop_front();
-        lock.unlock();
-        Guarded(action);
-        action = nullptr;
-        lock.lock();
+    if (!ChangeTurn(Turn::Taken, Turn::Free)) {
+        std::unique_lock lock(mutex);
+        while (!actionWhileEmittingQueue.empty()) {
+            Callback<> action = std::move(actionWhileEmittingQueue.front());
+            actionWhileEmittingQueue.pop_front();
+            lock.unlock();
+            Guarded(action);
+            action = nullptr;
+            lock.lock();
+        }
+        turn = Turn::Free;
+        deliveryEnded.notify_all();
     }
-    isEmitting = false;
     --deliveriesOnThisThread;
-    if (waitingThreads > 0) deliveryEnded.notify_all();
 }
 
 }  // namespace Rungs::Brask::RxSystem

@@ -34,13 +34,14 @@ public:
     /// the second case, for a visitor that owns its value.
     template <class Visit, class MakeVisit>
     void Deliver(const Visit& visit, const MakeVisit& makeVisit) {
-        std::unique_lock lock(mutex);
-        if (isEmitting) {
-            actionWhileEmittingQueue.push_back([this, later = makeVisit()] { VisitAll(later); });
-            return;
+        if (!ChangeTurn(Turn::Free, Turn::Taken)) {
+            const std::lock_guard lock(mutex);
+            if (!ContendForTurn()) {
+                actionWhileEmittingQueue.push_back([this, later = makeVisit()] { VisitAll(later); });
+                return;
+            }
         }
         BeginDelivery();
-        lock.unlock();
         VisitAll(visit);
         EndDelivery();
     }
@@ -48,14 +49,22 @@ public:
     std::atomic<bool> onlyEmitOnMainThread;
 
 private:
+    /// The right to touch the observers. An undisturbed delivery takes it and gives it back without the
+    /// mutex; once `Contended`, it can be given back only under the mutex, with the queue empty.
+    enum class Turn { Free, Taken, Contended };
+
+    bool ChangeTurn(Turn from, Turn to) { return turn.compare_exchange_strong(from, to); }
+    /// Takes the turn if it is free, and otherwise makes its holder look at the queue. Needs the mutex.
+    bool ContendForTurn() { return turn.exchange(Turn::Contended) == Turn::Free; }
+
     template <class Visit>
     void VisitAll(const Visit& visit) {
         if (RefusesAsDisposed()) return;
         for (const AnyObserver& observer : listObserver) Guarded([&] { visit(observer.get()); });
     }
 
-    void BeginDelivery();
-    /// Runs the queue until it is empty.
+    static void BeginDelivery();
+    /// Runs the queue until it is empty, and frees the turn.
     void EndDelivery();
 
     /// Applies `edit` under the lock and gives its result, or queues it and gives true.
@@ -64,10 +73,9 @@ private:
 
     std::mutex mutex;
     std::condition_variable deliveryEnded;
-    int waitingThreads = 0;
+    std::atomic<Turn> turn = Turn::Free;
     std::vector<AnyObserver> listObserver;
     std::deque<Callback<>> actionWhileEmittingQueue;
-    bool isEmitting = false;
     std::atomic<bool> isDisposed = false;
 };
 
