@@ -62,8 +62,8 @@ void PoolBase::RemoveAll(bool destroy) {
 }
 
 void PoolBase::CheckAndRemoveAllNullObject() {
-    ForgetDestroyed(listUsing, "listUsing");
-    ForgetDestroyed(listNotUsing, "listNotUsing");
+    ForgetDestroyed(listUsing, "Pool(listUsing) remove all null object count: ");
+    ForgetDestroyed(listNotUsing, "Pool(listNotUsing) remove all null object count: ");
 }
 
 void PoolBase::Dispose() {
@@ -90,13 +90,13 @@ void PoolBase::Forget(Instances::iterator instance) {
     ListOf(instance->inUse).erase(instance);
 }
 
-void PoolBase::ForgetDestroyed(Instances& list, const std::string& listName) {
+void PoolBase::ForgetDestroyed(Instances& list, const std::string& report) {
     const std::size_t before = list.size();
     for (auto next = list.begin(); next != list.end();) {
         if (const auto instance = next++; !instance->item) Forget(instance);
     }
     if (const std::size_t removed = before - list.size()) {
-        Log::Info("Pool(" + listName + ") remove all null object count: " + std::to_string(removed));
+        Log::Info(report + std::to_string(removed));
     }
 }
 

@@ -65,7 +65,7 @@ private:
     Item AddCopy(bool inUse, bool active);
     void Move(Instances::iterator instance, bool inUse);
     void Forget(Instances::iterator instance);
-    void ForgetDestroyed(Instances& list, const std::string& listName);
+    void ForgetDestroyed(Instances& list, const std::string& report);
     void DestroyItem(const Item& item) const;
 
     PoolKey key;

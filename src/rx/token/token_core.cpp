@@ -102,7 +102,8 @@ void TokenCore::SetResult(int index, const Value& value) {
     std::unique_lock lock(objectLock);
     if (IsFinished()) return Log::Error(resultRefusal);
     if (results[index]) {
-        return Log::Error("Result " + std::to_string(index + 1) + " has been set, cannot set again!");
+        return Log::Error(index == 0 ? "Result 1 has been set, cannot set again!"
+                                     : "Result 2 has been set, cannot set again!");
     }
     results[index] = value;
     const bool complete = resultCount == 1 || results[1 - index];
