@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the release build, then plays it in a real window: answers a question with the mouse and quits.
+# Run it under an X server, such as xvfb-run.
+set -euo pipefail
+build=$(readlink -f "$(dirname "$0")/../build/release")
+scratch=$(mktemp -d -t 'rungs desktop XXXXXX')
+game=""
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+    cat "$scratch/log" >&2
+    echo "desktop: $1" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+desktop-file-validate "$scratch"/prefix/share/applications/*.desktop
+
+cd /
+export XDG_DATA_HOME="$scratch/data" XDG_STATE_HOME="$scratch/state" LC_ALL=C.UTF-8
+"$scratch/prefix/bin/rungs" 2>"$scratch/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Fifteen Rungs') || fail "no window appeared"
+
+# A first launch writes no save record until an answer has been revealed; the timer would need 25 seconds.
+answered() { compgen -G "$XDG_DATA_HOME/fifteen-rungs/SaveGame/FileSplit/db.0/n.*.dat" >/dev/null; }
+for _ in $(seq 40); do
+    answered && break
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 47 / 100)) click 1
+    sleep 0.5
+done
+answered || fail "the click on an answer had no effect"
+
+if timeout 20 "$scratch/prefix/bin/rungs" 2>/dev/null; then fail "a second launch was not refused"; fi
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly"
+game=""
+if grep -qE '^(error|exception):' "$scratch/log"; then fail "the game logged an error"; fi
+echo "desktop: the installed game was played and quit cleanly"
