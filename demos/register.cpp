@@ -4,12 +4,14 @@
 #include "demos/common/log_view.h"
 #include "demos/data/register.h"
 #include "demos/fsm/register.h"
+#include "demos/list/numbered_cells.h"
 #include "demos/pool/test_pool_system.h"
 #include "demos/progress/register.h"
 #include "demos/rewards/register.h"
 #include "demos/rx/register.h"
 #include "demos/save/register.h"
 #include "demos/services/test_adverts.h"
+#include "demos/tabs/register.h"
 #include "demos/widgets/test_ui_particles.h"
 #include "demos/windows/register.h"
 #include "engine/stored/type_registry.h"
@@ -27,6 +29,8 @@ void RegisterDemos(TypeRegistry& types) {
     RegisterSaveDemos(types);
     RegisterServiceDemos(types);
     RegisterProgressDemos(types);
+    RegisterTabDemos(types);
+    types.Add<NumberedCells>("NumberedCells").Method("Fill", &NumberedCells::Fill);
     types.Add<Brask::UI::Example::TestUIParticles>("TestUIParticles");
     RegisterRewardDemos(types);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Rungs {
+
+class TypeRegistry;
+
+void RegisterTabDemos(TypeRegistry& types);
+
+}  // namespace Rungs
