@@ -33,7 +33,8 @@ void TestTabSystem::ChangeRectLocalPos() {
     const Vec3 local = target->LocalPosition();
     const Vec2 anchored = target->AnchoredPosition();
     target->SetAnchoredPosition(anchored + Vec2(100, 0));
-    Log::Info(FormatInvariant("OldLocalPos: {0} - LocalPos: {1}", Text(local), Text(target->LocalPosition())));
+    Log::Info(
+        FormatInvariant("OldLocalPos: {0} - LocalPos: {1}", Text(local), Text(target->LocalPosition())));
     Log::Info(FormatInvariant("OldAnchoredPos: {0} - AnchoredPos: {1}", Text(anchored),
                               Text(target->AnchoredPosition())));
 }

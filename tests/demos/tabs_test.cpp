@@ -22,14 +22,18 @@ protected:
 };
 
 TEST_F(TabsDemo, PagesSwipeFlingAndSnap) {
-    const struct { const char* gesture; float from, to; double seconds; std::string page; } steps[] = {
-        {"a short slow drag snaps back", 400, 250, 1, "Coins"},
-        {"a pull past the first page springs back", 100, 450, 0.2, "Coins"},
-        {"a slow drag past the middle snaps on", 450, 150, 1.5, "Friend"},
-        {"a short flick goes on", 400, 300, 0.1, "Cups"},
-        {"a flick back", 200, 300, 0.1, "Friend"},
-        {"a long hard fling goes one page only", 500, 60, 0.05, "Cups"},
-        {"a slow swipe back", 100, 450, 2, "Friend"}};
+    const struct {
+        const char* gesture;
+        float from, to;
+        double seconds;
+        std::string page;
+    } steps[] = {{"a short slow drag snaps back", 400, 250, 1, "Coins"},
+                 {"a pull past the first page springs back", 100, 450, 0.2, "Coins"},
+                 {"a slow drag past the middle snaps on", 450, 150, 1.5, "Friend"},
+                 {"a short flick goes on", 400, 300, 0.1, "Cups"},
+                 {"a flick back", 200, 300, 0.1, "Friend"},
+                 {"a long hard fling goes one page only", 500, 60, 0.05, "Cups"},
+                 {"a slow swipe back", 100, 450, 2, "Friend"}};
     for (const auto& [gesture, from, to, seconds, page] : steps) {
         SCOPED_TRACE(gesture);
         driver.Drag({from, 600}, {to, 600}, seconds);

@@ -7,11 +7,12 @@
 
 namespace Rungs::Brask::UI {
 
-/// Makes a vertical scroll view a grid of any number of cells, with only the rows that fit the view and two more.
-/// A row that scrolls out at one end comes back in at the other, and is filled again through `setCellValue`.
+/// Makes a vertical scroll view a grid of any number of cells, with only the rows that fit the view and two
+/// more. A row that scrolls out at one end comes back in at the other, and is filled again through
+/// `setCellValue`.
 ///
-/// It builds itself on its first frame or first use, in place of the content's children, and does not follow later
-/// changes of the view's height.
+/// It builds itself on its first frame or first use, in place of the content's children, and does not follow
+/// later changes of the view's height.
 class ScrollViewAdapter final : public Component {
 public:
     struct Padding {
@@ -40,8 +41,8 @@ public:
     void UpdateCellValueAllRow();
     /// Jumps: 1 is the top and 0 the bottom.
     void SetVerticalNormalizedPosition(float pos);
-    /// Jumps, so that the lower edge of the cell's row, raised by the bottom padding, is at `anchorWithViewPort`: a
-    /// fraction of the viewport's height from its bottom.
+    /// Jumps, so that the lower edge of the cell's row, raised by the bottom padding, is at
+    /// `anchorWithViewPort`: a fraction of the viewport's height from its bottom.
     void ScrollVerticalToCell(int cellIndex, float anchorWithViewPort);
 
     /// The rectangle's pivot, from the viewport's top left corner.
@@ -57,7 +58,8 @@ public:
 private:
     struct Row {
         Ref<UiRect> rect;
-        /// Kept rather than read from the position, which is too coarse far down a long list. Negative above it.
+        /// Kept rather than read from the position, which is too coarse far down a long list. Negative above
+        /// it.
         int index;
     };
 

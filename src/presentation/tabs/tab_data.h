@@ -10,7 +10,8 @@ namespace Rungs::Brask::TabSystem {
 class TabData {
 public:
     TabData() = default;
-    TabData(std::string id, Ref<SceneObject> button, Ref<SceneObject> content, Ref<TabView> childTabView = {});
+    TabData(std::string id, Ref<SceneObject> button, Ref<SceneObject> content,
+            Ref<TabView> childTabView = {});
     TabData(std::string id, Ref<SceneObject> content);
 
     const std::string& Id() const { return id; }

@@ -19,9 +19,8 @@ void ForEachRemaining(const std::vector<Entry>& list, Visit visit) {
 template <class... Args>
 void Tell(const std::vector<Ref<TabMotor>>& motors, void (TabMotor::*hook)(Args...),
           std::type_identity_t<Args>... arguments) {
-    ForEachRemaining(motors, [&](const Ref<TabMotor>& motor) {
-        Guarded([&] { ((*motor).*hook)(arguments...); });
-    });
+    ForEachRemaining(motors,
+                     [&](const Ref<TabMotor>& motor) { Guarded([&] { ((*motor).*hook)(arguments...); }); });
 }
 
 template <class Visit>
@@ -82,8 +81,10 @@ void TabView::CheckAndExecuteFirstAction(FirstAction::WhenType now) {
     if (now != firstAction.when || std::exchange(firstAction.isPerformed, true)) return;
     if (IsBlank(firstAction.openTab)) return;
     switch (firstAction.actionType) {
-        case FirstAction::ActionType::Open: return OpenTab(firstAction.openTab);
-        case FirstAction::ActionType::OpenImmediate: return OpenTabImmediate(firstAction.openTab);
+        case FirstAction::ActionType::Open:
+            return OpenTab(firstAction.openTab);
+        case FirstAction::ActionType::OpenImmediate:
+            return OpenTabImmediate(firstAction.openTab);
     }
     Log::Error("Not code for firstAction.actionType: " + EnumName(firstAction.actionType));
 }
@@ -107,7 +108,8 @@ void TabView::NotifyRemoveTab(const TabData& tabData, int index) {
     Guarded([&] { onRemoveTab.Invoke(tabData, index); });
 }
 
-void TabView::AddTab(std::string id, Ref<SceneObject> button, Ref<SceneObject> content, Ref<TabView> childTab) {
+void TabView::AddTab(std::string id, Ref<SceneObject> button, Ref<SceneObject> content,
+                     Ref<TabView> childTab) {
     const int index = TabCount();
     const TabData tab(std::move(id), std::move(button), std::move(content), std::move(childTab));
     listTabData.push_back(tab);
@@ -120,7 +122,8 @@ void TabView::RemoveTab(int tabIndex) {
     if (tabIndex < 0 || tabIndex >= TabCount()) throw IndexError("TabIndex out of range");
     const TabData removed = listTabData[tabIndex];
     listTabData.erase(listTabData.begin() + tabIndex);
-    for (int i = 0; i < TabCount(); ++i) ForEachPart(listTabData[i], [i](TabPart& part) { part.SetTabIndex(i); });
+    for (int i = 0; i < TabCount(); ++i)
+        ForEachPart(listTabData[i], [i](TabPart& part) { part.SetTabIndex(i); });
     NotifyRemoveTab(removed, tabIndex);
 }
 

@@ -14,12 +14,12 @@ enum class TabViewTransitionType { Duration, Speed };
 /// An ordered list of tabs with two indices: the current tab, and a smooth one that travels between tabs
 /// (1.5 is halfway from tab 1 to tab 2). Modules show them; the view itself draws nothing.
 ///
-/// What a module or listener throws while it is notified is logged. It may open, add or remove tabs and motors;
-/// one that it removes hears no more, and one that it adds hears from the next notification on.
+/// What a module or listener throws while it is notified is logged. It may open, add or remove tabs and
+/// motors; one that it removes hears no more, and one that it adds hears from the next notification on.
 class TabView : public Component {
 public:
-    /// A path is ids joined by slashes or backslashes, each looked up in the child view of the one before. What
-    /// cannot be followed is logged, and the levels above it stay open. An index out of range throws
+    /// A path is ids joined by slashes or backslashes, each looked up in the child view of the one before.
+    /// What cannot be followed is logged, and the levels above it stay open. An index out of range throws
     /// `IndexError`. The `Force` forms block the interactive module until they have arrived.
     void OpenTab(int tabIndex) { OpenTab(tabIndex, CalculateTransitionDuration(tabIndex)); }
     void OpenTab(int tabIndex, float duration) { InternalOpenTab(tabIndex, false, duration); }
@@ -50,7 +50,8 @@ public:
 
     /// None of these moves the indices or touches a tab's objects. The ones that take an index throw
     /// `IndexError`.
-    void AddTab(std::string id, Ref<SceneObject> button, Ref<SceneObject> content, Ref<TabView> childTab = {});
+    void AddTab(std::string id, Ref<SceneObject> button, Ref<SceneObject> content,
+                Ref<TabView> childTab = {});
     void AddTab(std::string id, Ref<SceneObject> content) { AddTab(std::move(id), {}, std::move(content)); }
     void RemoveTab(int tabIndex);
     /// From the last to the first.
@@ -105,7 +106,8 @@ private:
     bool BeginOpen(int tabIndex);
     void InternalOpenTab(int tabIndex, bool blockInteractive, float duration);
     void InternalOpenTabImmediate(int tabIndex);
-    std::optional<TabData> InternalOpenTabById(const std::string& tabId, bool immediate, bool blockInteractive);
+    std::optional<TabData> InternalOpenTabById(const std::string& tabId, bool immediate,
+                                               bool blockInteractive);
     void InternalOpenTabByPath(const std::string& tabPath, bool immediate, bool blockInteractive);
     void InternalSnap(bool blockInteractive);
     void DoSmoothTabIndex(float endSmoothTabIndex, bool blockInteractive, float duration);

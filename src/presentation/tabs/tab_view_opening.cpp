@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/text/format.h"
 #include "base/text/strings.h"
 #include "engine/essentials.h"
 #include "presentation/tabs/tab_view.h"
@@ -46,8 +47,10 @@ float TabView::SecondsToReach(float endSmoothTabIndex, float speed) const {
 
 float TabView::CalculateTransitionDuration(float endSmoothTabIndex) const {
     switch (transitionType) {
-        case TabViewTransitionType::Duration: return transitionDuration;
-        case TabViewTransitionType::Speed: return SecondsToReach(endSmoothTabIndex, transitionSpeed);
+        case TabViewTransitionType::Duration:
+            return transitionDuration;
+        case TabViewTransitionType::Speed:
+            return SecondsToReach(endSmoothTabIndex, transitionSpeed);
     }
     Log::Error("Not code for transition type: " + EnumName(transitionType));
     return transitionDuration;
@@ -107,8 +110,10 @@ void TabView::InternalOpenTabByPath(const std::string& tabPath, bool immediate, 
     const std::vector<std::string> ids = GetListIdFromTabPath(tabPath);
     Ref<TabView> view = this;
     for (std::size_t level = 0; level < ids.size(); ++level) {
-        if (!view)
-            return Log::Error("Tab '" + ids[level - 1] + "' has no childTabView to open tab '" + ids[level] + "'");
+        if (!view) {
+            return Log::Error(FormatInvariant("Tab '{0}' has no childTabView to open tab '{1}'",
+                                              ids[level - 1], ids[level]));
+        }
         const std::optional<TabData> tab = view->InternalOpenTabById(ids[level], immediate, blockInteractive);
         if (!tab) return;
         view = tab->ChildTabView();

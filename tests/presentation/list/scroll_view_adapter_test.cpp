@@ -21,7 +21,8 @@ protected:
     void Build(int total, const std::string& fields = "") {
         Restart();
         Show(R"({"name": "List", "UiRect": {"size": 600}, "ScrollView": {"content": "Content"},
-                 "ScrollViewAdapter": {"scrollView": ".", "templateCell": "Cell")" + fields + R"(},
+                 "ScrollViewAdapter": {"scrollView": ".", "templateCell": "Cell")" +
+             fields + R"(},
                  "children": [{"name": "Content", "UiRect": {}, "children": [
                      {"name": "Cell", "UiRect": {"pivot": [0.2, 0.7]}}]}]})");
         list = &The<ScrollViewAdapter>("List");
@@ -46,7 +47,8 @@ protected:
     int CellAt(float right, float down) {
         for (const auto& [cell, index] : shown) {
             const UiRect& rect = *UiRect::Of(*cell);
-            if (cell->IsActive() && rect.LocalRect().Contains(rect.PointToLocal({right - 300, 300 - down, 0})))
+            if (cell->IsActive() &&
+                rect.LocalRect().Contains(rect.PointToLocal({right - 300, 300 - down, 0})))
                 return index;
         }
         return -1;
@@ -75,9 +77,13 @@ TEST_F(ScrollViewAdapterTest, PlacesCellsByTheirCornersWhateverTheirPivot) {
     Build(7, R"(, "columnCount": 3, "cellSize": [150, 80], "spacing": [10, 20],
                 "padding": {"left": 5, "top": 30, "bottom": 7})");
     EXPECT_EQ(content->Size(), Vec2(470, 337));
-    const struct { float right, down; int index; } cases[] = {
-        {6, 31, 0}, {4, 31, -1}, {6, 29, -1}, {154, 109, 0}, {160, 50, -1}, {6, 120, -1}, {166, 131, 4}};
-    for (const auto& [right, down, index] : cases) EXPECT_EQ(CellAt(right, down), index) << right << " " << down;
+    const struct {
+        float right, down;
+        int index;
+    } cases[] = {{6, 31, 0},    {4, 31, -1},  {6, 29, -1},  {154, 109, 0},
+                 {160, 50, -1}, {6, 120, -1}, {166, 131, 4}};
+    for (const auto& [right, down, index] : cases)
+        EXPECT_EQ(CellAt(right, down), index) << right << " " << down;
 }
 
 TEST_F(ScrollViewAdapterTest, ScrollingRefillsOnlyTheRowThatChangesEnds) {

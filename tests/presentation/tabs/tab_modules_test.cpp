@@ -57,9 +57,11 @@ protected:
 };
 
 TEST_F(TabModulesTest, AReleaseSnapsOrFlingsByItsVelocity) {
-    const struct { float smooth, velocity; int tab; } cases[] = {
-        {2.3f, -900, 3}, {2.3f, -849, 2}, {2.7f, 900, 2}, {2.7f, 400, 3}, {3, -900, 4},
-        {3, 900, 2},     {4, -900, 4},    {0, 900, 0},    {2, 800, 2}};
+    const struct {
+        float smooth, velocity;
+        int tab;
+    } cases[] = {{2.3f, -900, 3}, {2.3f, -849, 2}, {2.7f, 900, 2}, {2.7f, 400, 3}, {3, -900, 4},
+                 {3, 900, 2},     {4, -900, 4},    {0, 900, 0},    {2, 800, 2}};
     for (const auto& [smooth, velocity, tab] : cases) {
         SCOPED_TRACE(testing::Message() << smooth << " at " << velocity);
         Build();
@@ -69,13 +71,16 @@ TEST_F(TabModulesTest, AReleaseSnapsOrFlingsByItsVelocity) {
 }
 
 TEST_F(TabModulesTest, AFlingKeepsTheSpeedOfTheLastStepButIsNoSlowerThanASnap) {
-    const struct { float step, timeScale, tabsASecond; } cases[] = {{0.2f, 1, 12}, {0.01f, 1, 4}, {0.2f, 0, 4}};
+    const struct {
+        float step, timeScale, tabsASecond;
+    } cases[] = {{0.2f, 1, 12}, {0.01f, 1, 4}, {0.2f, 0, 4}};
     for (const auto& [step, timeScale, tabsASecond] : cases) {
         Build();
         Time::SetScale(timeScale);
         Release(2.3f - step, 2.3f, -900);
         RunFrames(2);
-        EXPECT_NEAR(view->CurrentSmoothTabIndex(), 2.3f + tabsASecond * 2 / 60, 1e-3) << step << " " << timeScale;
+        EXPECT_NEAR(view->CurrentSmoothTabIndex(), 2.3f + tabsASecond * 2 / 60, 1e-3)
+            << step << " " << timeScale;
     }
 }
 

@@ -27,22 +27,28 @@ protected:
     void Build(const std::string& fields = "") {
         Restart();
         const auto page = [](const std::string& name, const std::string& more = "") {
-            return R"({"name": ")" + name + R"(", "active": false, "TabContentChangeActive": {})" + more + "},";
+            return R"({"name": ")" + name + R"(", "active": false, "TabContentChangeActive": {})" + more +
+                   "},";
         };
-        const std::string inner = R"(, "TabView": {"listTabData": [{"id": "x", "content": "x"}, {"id": "y", "content": "y"}]})";
-        view = InstantiateJson(R"({"TabView": {)" + fields + R"("listTabData": [
+        const std::string inner =
+            R"(, "TabView": {"listTabData": [{"id": "x", "content": "x"}, {"id": "y", "content": "y"}]})";
+        view =
+            InstantiateJson(
+                R"({"TabView": {)" + fields + R"("listTabData": [
             {"id": "a", "content": "a"}, {"id": "b", "content": "b", "childTabView": "b"},
             {"id": "c", "content": "c", "button": "Key"}, {"id": "d", "content": "d"}, {"id": "e", "content": "e"}]},
-            "children": [)" + page("a") + page("b", inner) + page("c") + page("d") + page("e") + page("x") + page("y") +
-            R"({"name": "Key", "UiRect": {}, "Image": {}, "Button": {}, "TabButtonChangeColor": {}}]})")
-                   ->GetComponent<TabView>();
+            "children": [)" +
+                page("a") + page("b", inner) + page("c") + page("d") + page("e") + page("x") + page("y") +
+                R"({"name": "Key", "UiRect": {}, "Image": {}, "Button": {}, "TabButtonChangeColor": {}}]})")
+                ->GetComponent<TabView>();
         heard.clear();
         view->onTransition.AddListener([this] { heard.push_back(view->CurrentSmoothTabIndex()); });
     }
 
     static std::string OpenPages() {
         std::string open;
-        for (const char* name : {"a", "b", "c", "d", "e", "x", "y"}) open += Named(name).IsActive() ? name : "";
+        for (const char* name : {"a", "b", "c", "d", "e", "x", "y"})
+            open += Named(name).IsActive() ? name : "";
         return open;
     }
 
@@ -58,8 +64,10 @@ protected:
 };
 
 TEST_F(TabViewTest, TheFirstActionRunsOnceAtItsMomentUnlessATabWasOpened) {
-    const struct { std::string when; const char* atOnce; } cases[] = {
-        {"Created", "d"}, {"FirstEnable", "d"}, {"FirstFrame", ""}};
+    const struct {
+        std::string when;
+        const char* atOnce;
+    } cases[] = {{"Created", "d"}, {"FirstEnable", "d"}, {"FirstFrame", ""}};
     for (const auto& [when, atOnce] : cases) {
         Build(R"("firstAction": {"openTab": "d", "when": ")" + when + R"("},)");
         EXPECT_EQ(OpenPages(), atOnce) << when;
@@ -75,11 +83,14 @@ TEST_F(TabViewTest, TheFirstActionRunsOnceAtItsMomentUnlessATabWasOpened) {
 }
 
 TEST_F(TabViewTest, ATransitionTakesItsConfiguredTime) {
-    const struct { const char* fields; float timeScale; int frames; } cases[] = {
-        {"", 0.5f, 30},
-        {R"("ignoreTimeScale": false,)", 0.5f, 60},
-        {R"("transitionType": "Duration",)", 1, 15},
-        {R"("transitionSpeed": 0,)", 1, 1}};
+    const struct {
+        const char* fields;
+        float timeScale;
+        int frames;
+    } cases[] = {{"", 0.5f, 30},
+                 {R"("ignoreTimeScale": false,)", 0.5f, 60},
+                 {R"("transitionType": "Duration",)", 1, 15},
+                 {R"("transitionSpeed": 0,)", 1, 1}};
     for (const auto& [fields, timeScale, frames] : cases) {
         Build(fields);
         Time::SetScale(timeScale);
@@ -137,12 +148,13 @@ TEST_F(TabViewTest, HidingTheViewCutsATransitionShortAndItComesBackOnItsTab) {
 }
 
 TEST_F(TabViewTest, FollowsAPathAsFarAsItLeads) {
-    const struct { const char *path, *open, *error; } cases[] = {
-        {"/b\\y/", "by", nullptr},
-        {"", "", "TabPath cannot empty"},
-        {"B", "", "Has not tab with id: B"},
-        {"b//y", "b", "Has not tab with id: "},
-        {"c/y", "c", "Tab 'c' has no childTabView to open tab 'y'"}};
+    const struct {
+        const char *path, *open, *error;
+    } cases[] = {{"/b\\y/", "by", nullptr},
+                 {"", "", "TabPath cannot empty"},
+                 {"B", "", "Has not tab with id: B"},
+                 {"b//y", "b", "Has not tab with id: "},
+                 {"c/y", "c", "Tab 'c' has no childTabView to open tab 'y'"}};
     for (const auto& [path, open, error] : cases) {
         Build();
         view->OpenTabImmediate(0);
@@ -161,7 +173,8 @@ TEST_F(TabViewTest, RemovingTabsRenumbersTheRestAndLeavesTheIndices) {
     Build();
     view->OpenTabImmediate(3);
     std::vector<std::string> removed;
-    view->onRemoveTab.Add([&](const TabData& tab, int index) { removed.push_back(tab.Id() + std::to_string(index)); });
+    view->onRemoveTab.Add(
+        [&](const TabData& tab, int index) { removed.push_back(tab.Id() + std::to_string(index)); });
     view->RemoveTab(0);
     EXPECT_EQ(view->CurrentTabIndex(), 3);
     EXPECT_THAT(heard, ElementsAre(3));
@@ -204,7 +217,8 @@ TEST_F(TabViewTest, AListenerMayReplaceATransitionAtItsFirstOrLastStep) {
         Build();
         bool replaced = false;
         AddMotor([&] {
-            if (view->CurrentSmoothTabIndex() == at && !std::exchange(replaced, true)) view->OpenTabForce(4, 1);
+            if (view->CurrentSmoothTabIndex() == at && !std::exchange(replaced, true))
+                view->OpenTabForce(4, 1);
         });
         view->OpenTab(2);
         RunSeconds(0.7);

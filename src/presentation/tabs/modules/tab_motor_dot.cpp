@@ -22,7 +22,8 @@ void TabMotorDotSimple::InitListNormalDot() {
 
 void TabMotorDotSimple::InsertDot(int index) {
     const Ref<SceneObject> dot = Instantiate(normalDotTemplate, normalDotContainer);
-    listNormalDot.insert(listNormalDot.begin() + std::min<int>(index, listNormalDot.size()), UiRect::Of(*dot));
+    listNormalDot.insert(listNormalDot.begin() + std::min<int>(index, listNormalDot.size()),
+                         UiRect::Of(*dot));
     dot->SetActive(true);
 }
 
@@ -35,8 +36,10 @@ void TabMotorDotSimple::OnLateFrame() {
 void TabMotorDotSimple::UpdateSelectedDot() {
     const TabView& view = *GetTabView();
     const float smooth = view.CurrentSmoothTabIndex();
-    const int before = view.NearestTabIndex(std::floor(smooth)), after = view.NearestTabIndex(std::ceil(smooth));
-    if (view.TabCount() == 0 || after >= std::ssize(listNormalDot)) return selectedDot->Object().SetActive(false);
+    const int before = view.NearestTabIndex(std::floor(smooth)),
+              after = view.NearestTabIndex(std::ceil(smooth));
+    if (view.TabCount() == 0 || after >= std::ssize(listNormalDot))
+        return selectedDot->Object().SetActive(false);
     UpdateLayout();
     const Vec3 from = listNormalDot[before]->Position(), to = listNormalDot[after]->Position();
     selectedDot->SetPosition(from + (to - from) * (smooth - before));

@@ -50,7 +50,8 @@ float TabInteractiveScrollViewSimple::GetSmoothTabIndex(float normalizedPosition
 
 void TabInteractiveScrollViewSimple::CheckSnapOrMoveToNext() {
     TabView& view = *GetTabView();
-    // A held finger stops ordinary transitions, so this one is forced, or a button on the page has just begun it.
+    // A held finger stops ordinary transitions, so this one is forced, or a button on the page has just begun
+    // it.
     if (!scrollView->IsHorizontal() || view.IsInTransition()) return;
     const float velocity = scrollView->Velocity().x, smooth = view.CurrentSmoothTabIndex();
     if (std::abs(velocity) < kSlowestFling) {
@@ -77,7 +78,8 @@ void TabInteractiveScrollViewSimple::Fields(FieldList& fields) {
 void TabMotorScrollViewSimple::OnTabViewTransition() {
     if (!scrollView->IsHorizontal() || !CheckOneDirection(*scrollView)) return;
     const TabView& view = *GetTabView();
-    scrollView->SetHorizontalNormalizedPosition(view.CurrentSmoothTabIndex() / std::max(view.TabCount() - 1, 1));
+    scrollView->SetHorizontalNormalizedPosition(view.CurrentSmoothTabIndex() /
+                                                std::max(view.TabCount() - 1, 1));
 }
 
 void TabMotorScrollViewSimple::Fields(FieldList& fields) {

@@ -6,8 +6,8 @@
 // Both work on a scroll view that scrolls one way only, and whose content holds one page for each tab.
 namespace Rungs::Brask::TabSystem {
 
-/// Makes the indices follow a drag. When a horizontal drag is let go it snaps to the nearest tab, or flings on
-/// to the next if it was fast; a vertical one stays as it is.
+/// Makes the indices follow a drag. When a horizontal drag is let go it snaps to the nearest tab, or flings
+/// on to the next if it was fast; a vertical one stays as it is.
 class TabInteractiveScrollViewSimple final : public TabInteractive {
 public:
     void OnFrame() override;
