@@ -6,6 +6,7 @@
 #include "quiz/flow/boot_game.h"
 #include "quiz/language/language_update_text.h"
 #include "quiz/language/translate_table.h"
+#include "quiz/menu/register.h"
 #include "quiz/play/register.h"
 #include "quiz/popup/popup_overlay_all.h"
 
@@ -20,6 +21,7 @@ void RegisterQuiz(TypeRegistry& types) {
     types.Add<LanguageTranslateTable>("LanguageTranslateTable");
     types.Add<LanguageUpdateText>("LanguageUpdateText");
     types.Add<UI::PopupOverlayAll>("PopupOverlayAll");
+    RegisterMenu(types);
     RegisterPlay(types);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Rungs {
+
+class TypeRegistry;
+
+void RegisterMenu(TypeRegistry& types);
+
+}  // namespace Rungs
