@@ -12,7 +12,6 @@ namespace Rungs {
 
 void RegisterOffline(TypeRegistry& types, bool houseAdverts) {
     types.Add<HouseCard>("HouseCard");
-    types.Add<BannerStrip>("BannerStrip");
     types.Add<RemoteValues>("RemoteValues");
 
     Sdks& sdks = Sdks::Current();

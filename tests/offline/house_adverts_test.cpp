@@ -1,8 +1,11 @@
 #include "engine/assets/scenes.h"
 #include "engine/audio/audio.h"
+#include "engine/core/environment.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/usable_area.h"
 #include "offline/adverts/house_card.h"
+#include "platform/preference_store.h"
 #include "services/ads/ad_mgr.h"
 #include "tests/offline/offline_test.h"
 
@@ -15,6 +18,11 @@ protected:
 
     static AdMgr& Ads() { return AdMgr::Instance(); }
     static std::size_t Cards() { return FindComponents<HouseCard>().size(); }
+    static std::size_t Banners() {
+        return std::ranges::count_if(FindComponents<Canvas>(), [](const Ref<Canvas>& canvas) {
+            return canvas->IsActiveAndEnabled() && canvas->Object().Name() == "House Banner";
+        });
+    }
 
     void RequestReward() {
         Ads().OnRewardView([this] { ++rewards; }, [this] { ++failures; });
@@ -101,19 +109,27 @@ TEST_F(HouseAdvertTest, ACardAndTheBannerOutlastASceneLoad) {
     RunFrames(3);
     Close();
     EXPECT_TRUE(done);
-    EXPECT_GT(ReservedBottomStrip(), 0);
+    EXPECT_EQ(Banners(), 1u);
 }
 
-TEST_F(HouseAdvertTest, TheBannersStripStaysThroughAReloadAndGoesWithTheBanner) {
+TEST_F(HouseAdvertTest, NoScreenMovesWhenABannerComesOrGoes) {
     const float height = BoxOf("Strip").Size().y;
-    RunSeconds(30);
-    Ads().OnReloadBanner();
-    for (int frame = 0; frame < 30; ++frame) {
-        ASSERT_EQ(ReservedBottomStrip(), height) << frame;
-        RunFrames();
+    for (const bool isFirstLaunch : {true, false}) {
+        SCOPED_TRACE(isFirstLaunch);
+        if (!isFirstLaunch) Preferences().SetInt("FirstOpen", 1);
+        Restart("First");
+        const auto expectBannersAfter = [&](double seconds, std::size_t count) {
+            for (const double end = Time::Game() + seconds; Time::Game() < end; RunFrames())
+                ASSERT_EQ(ReservedBottomStrip(), height) << Time::Game();
+            EXPECT_EQ(Banners(), count) << Time::Game();
+        };
+        expectBannersAfter(1, isFirstLaunch ? 1 : 0);
+        expectBannersAfter(34, 1);
+        Ads().OnReloadBanner();
+        expectBannersAfter(1, 1);
+        Ads().SetOnBannerView(false);
+        expectBannersAfter(1, 0);
     }
-    Ads().SetOnBannerView(false);
-    EXPECT_EQ(ReservedBottomStrip(), 0);
 }
 
 TEST_F(HouseAdvertTest, AFormatWithoutAUnitIsNeverFilled) {
@@ -136,11 +152,12 @@ TEST_F(HouseAdvertTest, AFormatWithoutAUnitIsNeverFilled) {
         houseAdverts = row.houseAdverts;
         StartManagers();
         std::string filled;
-        if (ReservedBottomStrip() > 0) filled += 'b';
+        if (Banners() > 0) filled += 'b';
         if (Ads().IsCanShowInter()) filled += 'i';
         if (Ads().IsRewardReady()) filled += 'r';
         if (Ads().IsAppOpenAdsReady()) filled += 'a';
         EXPECT_EQ(filled, row.filled) << row.config << " / " << row.directUnits;
+        EXPECT_EQ(ReservedBottomStrip() > 0, Banners() > 0) << row.config << " / " << row.directUnits;
     }
 }
 

@@ -8,26 +8,21 @@
 namespace Rungs {
 namespace {
 
-/// Each network has a banner of its own.
-struct Strips {
-    int active = 0;
-};
+Ref<SceneObject> BannerTemplate() {
+    return Assets::Require<Template>("Adverts/Banner")->Root();
+}
 
 }  // namespace
 
-void BannerStrip::OnEnable() {
-    ++Slot<Strips>().active;
-    ReserveBottomStrip(RectOf(*this).SizeDelta().y);
-}
-
-void BannerStrip::OnDisable() {
-    if (--Slot<Strips>().active == 0) ReserveBottomStrip(0);
+void HouseBanner::ReserveStrip() {
+    const float height = BannerTemplate()->Find("Strip")->GetComponent<UiRect>()->SizeDelta().y;
+    if (ReservedBottomStrip() != height) ReserveBottomStrip(height);
 }
 
 void HouseBanner::Load(const AdRequest&) {
     if (filled && !strip && !IsDestroyed()) {
-        strip = Instantiate(Assets::Require<Template>("Adverts/Banner"));
-        strip->SetActive(shown);
+        strip = Instantiate(BannerTemplate());
+        SetShown(shown);
     }
     HouseTerms::AnswerSoon({this, &HouseBanner::OnAnswer});
 }
@@ -41,7 +36,9 @@ void HouseBanner::OnAnswer() {
 
 void HouseBanner::SetShown(bool value) {
     shown = value;
-    if (strip) strip->SetActive(shown);
+    if (!strip) return;
+    strip->SetActive(shown);
+    if (shown) ReserveStrip();
     CountImpression();
 }
 

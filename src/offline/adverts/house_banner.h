@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 #include "services/sdk/direct_ad_sdk.h"
 
 namespace Rungs {
 
-/// Keeps the screens clear of its rectangle, which lies along the bottom edge, while it is active.
-class BannerStrip final : public Component {
-public:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-/// The house banner. Its strip is there from the request on, so that replacing one banner with the next does
-/// not make the screen jump.
+/// The house banner. It is drawn from the request on, so that replacing one with the next does not flicker.
 class HouseBanner final : public BannerView, public Referable {
 public:
+    /// Keeps every screen clear of the banner's strip for the rest of the run, so that none moves under the
+    /// player's finger when a banner comes or goes.
+    static void ReserveStrip();
+
     /// One that is not `filled` fails to load.
     explicit HouseBanner(bool filled) : filled(filled) {}
     ~HouseBanner() override { Destroy(); }

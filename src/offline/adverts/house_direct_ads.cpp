@@ -5,6 +5,7 @@
 #include "offline/adverts/house_terms.h"
 #include "rx/runner/nork_rx.h"
 #include "rx/stream/subscribe_extension.h"
+#include "services/ads/ad_config.h"
 
 namespace Rungs {
 namespace {
@@ -38,6 +39,8 @@ void HouseDirectAds::OnPause(bool paused) {
 }
 
 void HouseDirectAds::Initialize(const DirectAdSettings&, Callback<> onReady) {
+    // The first request comes only seconds later, when the player is already using a screen.
+    if (HouseTerms::Fills(AdFormat::Banner, DirectAdUnits::Load()->banner)) HouseBanner::ReserveStrip();
     HouseTerms::AnswerSoon(std::move(onReady));
 }
 
