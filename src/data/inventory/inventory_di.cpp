@@ -66,10 +66,10 @@ T TotalAmount(std::string_view id) {
 }
 
 /// Null, with an error logged, unless the item is a singleton.
-GameItemTable::Row SingletonRow(std::string_view id, const std::string& operation) {
+GameItemTable::Row SingletonRow(std::string_view id, const std::string& refusal) {
     GameItemTable::Row row = GameItemTable::GetRowByIdWithLog(id);
     if (!row || row->IsSingleton()) return row;
-    Log::Error(operation + " only work with singleton item");
+    Log::Error(refusal);
     return nullptr;
 }
 
@@ -159,7 +159,7 @@ bool Singleton::SetAmount(std::string_view id, const Amount& amount) {
         Log::Error("Cannot set amount smaller zero");
         return false;
     }
-    const GameItemTable::Row row = SingletonRow(id, "SetAmount");
+    const GameItemTable::Row row = SingletonRow(id, "SetAmount only work with singleton item");
     if (!row) return false;
     row->DataHandler().SetAmountNode(SingletonNode()[id][Field::amount], amount);
     OnGameItemChanged().Emit(std::string(id));
@@ -168,7 +168,7 @@ bool Singleton::SetAmount(std::string_view id, const Amount& amount) {
 
 bool Singleton::MinusAmount(std::string_view id, const Amount& value) {
     if (value <= 0) return value == 0;
-    const GameItemTable::Row row = SingletonRow(id, "Minus");
+    const GameItemTable::Row row = SingletonRow(id, "Minus only work with singleton item");
     if (!row || !SingletonNode().HasChild(id)) return false;
     const SGNode amountNode = SingletonAmountNode(id);
     if (!amountNode) {

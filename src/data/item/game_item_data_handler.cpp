@@ -23,6 +23,12 @@ Amount NodePlus(const SGNode& amountNode, AmountType type, const Amount& value) 
     });
 }
 
+Amount NodeMinus(const SGNode& amountNode, AmountType type, const Amount& value) {
+    return WithRepresentation(type, [&]<class T>(T) -> Amount {
+        return AmountCalculator<T>::MinusObj(ReadAmount(amountNode, type), value);
+    });
+}
+
 void ExportAmountDataToNode(const GameItemData& data, const SGNode& amountNode) {
     WriteAmount(amountNode, data.AmountOrZero());
 }
@@ -72,9 +78,7 @@ void GameItemDataHandler::PlusAmountNode(const SGNode& amountNode, const GameIte
 }
 
 void GameItemDataHandler::MinusAmountNode(const SGNode& amountNode, const Amount& value) {
-    StoreAmount(amountNode, WithRepresentation(amountTypeToHandle, [&]<class T>(T) -> Amount {
-                    return AmountCalculator<T>::MinusObj(ReadAmount(amountNode, amountTypeToHandle), value);
-                }));
+    StoreAmount(amountNode, NodeMinus(amountNode, amountTypeToHandle, value));
 }
 
 bool GameItemDataHandler::IsAmountNodeGreaterOrEqual(const SGNode& amountNode, const Amount& amount) const {

@@ -36,7 +36,7 @@ struct JsonData {
     std::vector<T> data;
 };
 
-/// Returns when the pending changes are on disk.
+/// Writes the pending changes and waits for the disk. A failure is logged, and tried again later.
 void Save();
 
 void SetFloat(std::string_view key, float value);

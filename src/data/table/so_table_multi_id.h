@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "data/table/indexed_table.h"
 
 namespace Rungs::Brask::DataTableSystem::SoTableSystem {
@@ -60,7 +62,8 @@ public:
 
 private:
     static constexpr auto kLogMiss = [](int level, const auto& id) {
-        Log::Error("Id" + std::to_string(level) + " not exist: " + NestedIndex::IdText(id));
+        constexpr std::array kMessages = {"Id1 not exist: ", "Id2 not exist: ", "Id3 not exist: "};
+        Log::Error(kMessages.at(level - 1) + NestedIndex::IdText(id));
     };
 
     template <class Map>

@@ -30,9 +30,8 @@ void ApplovinAds::InitializeInterstitialAds(const PaidCallback& onPaid) {
 
 void ApplovinAds::InitializeRewardedAds(const PaidCallback& onPaid) {
     ReportRevenue(AdFormat::Rewarded, "Reward", onPaid);
-    sdk->Events(AdFormat::Rewarded).onRewardReceived.Add({this, [this] {
-                                                              std::exchange(onEarnReward, {})();
-                                                          }});
+    const auto earn = [this] { std::exchange(onEarnReward, {})(); };
+    sdk->Events(AdFormat::Rewarded).onRewardReceived.Add({this, earn});
     KeepLoaded(rewarded, {this, &ApplovinAds::LoadRewardedAd}, nullptr, &onFailEarnReward);
 }
 
