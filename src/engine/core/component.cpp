@@ -45,6 +45,8 @@ void Component::CatchUp() {
 }
 
 void Component::NotifyDestroyed() {
+    // A deactivation further up the stack may not have reached this component yet.
+    CatchUp();
     const Stage reached = std::exchange(stage, Stage::Destroyed);
     if (reached == Stage::Created || reached == Stage::Started) RunHook(&Component::OnDestroy);
 }

@@ -111,7 +111,6 @@ void World::DestroyNow(Component& component) {
     if (&component == object.transform) throw InvalidOperationError("A transform goes only with its object");
     if (std::exchange(component.dying, true)) return;
     component.StopAllRoutines();
-    component.CatchUp();
     component.NotifyDestroyed();
     component.EndLife();
     const auto place = std::ranges::find(object.components, &component, &std::unique_ptr<Component>::get);

@@ -108,6 +108,15 @@ TEST_F(Lifecycle, AnyHookMayPullTheFloorFromUnderItself) {
     Slot<Trace>().meddle = {};
 }
 
+TEST_F(Lifecycle, DisablingComesBeforeDestructionAlsoWhenASiblingsHookDestroys) {
+    const auto top =
+        InstantiateJson(R"({"children": [{"name": "a.", "Probe": {}}, {"name": "b.", "Probe": {}}]})");
+    Slot<Trace>().meddle = [b = top->Find("b.")](Component&, std::string_view) { DestroyImmediate(b); };
+    Taken();
+    top->SetActive(false);
+    EXPECT_EQ(Taken(), "a.disable b.disable b.destroy ");
+}
+
 TEST_F(Lifecycle, AHeldLoadWaitsAndSparesKeptObjects) {
     const auto kept = SceneObject::Create(), lost = SceneObject::Create();
     kept->KeepAcrossLoads();
