@@ -123,6 +123,21 @@ TEST_F(Graphs, AStateFromBeforeAClearOrFromADeadGraphHarmsNothing) {
     EXPECT_EQ(graph.GetState("orphan"), orphan);
 }
 
+TEST_F(Graphs, ATickThatRebuildsTheGraphPassesOverTheFormerStates) {
+    FsmGraph graph;
+    Build(graph);
+    graph.GetState<ActionState>("a")->RegisterOnStateUpdate([&] {
+        graph.StopGraph();
+        graph.ClearGraph();
+        Build(graph);
+        graph.StartGraph();
+    });
+    graph.StartGraph();
+    RunFrames(2);
+    graph.UpdateGraph();
+    EXPECT_EQ(Taken(), "+a +p a -a -p +a +p ");
+}
+
 TEST_F(Graphs, RandomOperationsFromAnywhereKeepEntriesAndExitsPaired) {
     FsmGraph graph;
     FsmCenter::RegisterFsmGraph(Spawn<Component>(), graph, true, true, true, true);

@@ -11,6 +11,7 @@ struct Witness : StateBehaviour {
     void OnAddToState() override { seen += "add "; }
     void OnStateAwake() override { seen += "awake "; }
     void OnStateEnter() override { seen += "enter "; }
+    void OnGraphResume() override { seen += "resume "; }
     void OnRemoveFromState() override { seen += "remove "; }
     void Note(const std::string& text) { seen += text + " "; }
     std::string seen;
@@ -37,6 +38,27 @@ TEST_F(StateMachines, AStateIsFirstUpdatedInTheFrameAfterItsEntry) {
     for (const char* expected : {"+a +p ", "a -a +b p ", "b p "}) {
         RunFrames();
         EXPECT_EQ(Taken(), expected);
+    }
+}
+
+TEST_F(StateMachines, EachPhaseTicksByItsOwnFlagAndCounter) {
+    // The first fixed step is in the second frame, and five frames hold four.
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("useUpdate": false)", ""},
+        {R"("useLateUpdate": true)", "u l u l u l u l "},
+        {R"("useUpdate": false, "useFixedUpdate": true)", "f f f "},
+        {R"("useFixedUpdate": true, "useLateFixedUpdate": true)", "u f g u f g u f g u "}};
+    for (const auto& [flags, expected] : cases) {
+        Restart();
+        std::string ticks;
+        Machine("{" + flags + "}")
+            ->GetState<ActionState>("a")
+            ->RegisterOnStateUpdate([&] { ticks += "u "; })
+            .RegisterOnStateLateUpdate([&] { ticks += "l "; })
+            .RegisterOnStateFixedUpdate([&] { ticks += "f "; })
+            .RegisterOnStateLateFixedUpdate([&] { ticks += "g "; });
+        RunFrames(5);
+        EXPECT_EQ(ticks, expected) << flags;
     }
 }
 
@@ -98,6 +120,16 @@ TEST_F(StateMachines, FaultyStoredEntriesAreLoggedAndSkipped) {
     }
     EXPECT_EQ(machine->Graph()->CurrentStateName(), "a");
     EXPECT_EQ(machine->Graph()->AddAnyState("new")->Id(), 2);
+}
+
+TEST_F(StateMachines, ABehaviourThatComesAfterItsMachineMissesNoCallback) {
+    const auto object = InstantiateJson(R"({
+        "StateMachine": {"firstStartGraphWhen": "Created", "graph": {"entryStateId": 1, "listNormalState": [
+            {"$type": "ComponentScriptState", "id": 1, "name": "a", "listBehaviour": ["."]}]}},
+        "Witness": {}})");
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(object->GetComponent<Witness>()->seen, "add awake enter resume ");
 }
 
 TEST_F(StateMachines, ABehaviourBelongsToOneStateAndAwakensOnce) {

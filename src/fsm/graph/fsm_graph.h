@@ -193,8 +193,7 @@ private:
     void InitIfNot();
     void IndexStored(std::vector<StatePtr>& states, StateType type);
 
-    // Until the maps are built these lists are the graph; after that only `listParallelState` is kept
-    // current.
+    // Until the maps are built these lists are the graph; after that only the parallel one is kept current.
     std::vector<Transition> listTransition;
     std::vector<StatePtr> listNormalState, listAnyState, listParallelState;
     std::int64_t stateIdSeq = 0;

@@ -162,7 +162,7 @@ void FsmGraph::Tick(StateCallback callback, std::int64_t State::*stamp, std::int
     ticking.insert(ticking.end(), listParallelState.begin(), listParallelState.end());
     for (std::size_t i = first; i < ticking.size() && graphStatus == FsmGraphStatus::Running; ++i) {
         State& state = *ticking[i];
-        const bool present = &state == currentState.get() || state.fsmGraph == this;
+        const bool present = ticking[i] == currentState || Holds(ticking[i]);
         if (present && state.*stamp != counter) Call(state, callback);
     }
     ticking.resize(first);

@@ -4,8 +4,7 @@
 #include "base/core/log.h"
 #include "fsm/graph/fsm_graph.h"
 
-// The two slots hold at most one action and one batch of structural changes, in the order they were asked
-// for.
+// The two slots hold at most one action and one batch of structural changes, in the order requested.
 namespace Rungs::Brask::FsmSystem {
 
 bool FsmGraph::TakeQueueSlot(GraphActionQueueType request) {

@@ -2,9 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/scene_object.h"
 #include "engine/stored/fields.h"
 
 namespace Rungs::Brask::FsmSystem {
+namespace {
+
+/// Also before its `OnEnable`: a machine that wakes with it may start or resume the graph first.
+bool IsListening(const Ref<StateBehaviour>& behaviour) {
+    return behaviour && behaviour->IsEnabled() && behaviour->Object().IsActiveInScene();
+}
+
+}  // namespace
 
 void ComponentScriptState::Fields(FieldList& fields) {
     State::Fields(fields);
@@ -85,7 +94,7 @@ void ComponentScriptState::Forward(void (StateBehaviour::*callback)()) {
     pass = listBehaviour;
     for (const Ref<StateBehaviour>& behaviour : pass) {
         const bool stillListed = std::ranges::find(listBehaviour, behaviour) != listBehaviour.end();
-        if (stillListed && behaviour && behaviour->IsActiveAndEnabled()) ((*behaviour).*callback)();
+        if (stillListed && IsListening(behaviour)) ((*behaviour).*callback)();
     }
     spareList = std::move(pass);
 }
