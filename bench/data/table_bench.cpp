@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "bench/support/target.h"
 #include "data/table/so_table_one_id.h"
 #include "tests/support/test_engine.h"
@@ -25,7 +23,7 @@ std::function<void()> LookUpsAmong(int rowCount) {
     Table::UpdateAfterListRowChange();
     return [ids] {
         for (const std::string& id : ids)
-            benchmark::DoNotOptimize(Table::GetRowByIdWithLog(id.c_str())->size());
+            Bench::Keep(Table::GetRowByIdWithLog(id.c_str())->size());
     };
 }
 

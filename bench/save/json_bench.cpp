@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
 
 #include "bench/support/target.h"
@@ -26,20 +24,17 @@ std::string RecordsText() {
 }
 
 void MeasureJson() {
-    using Bench::SecondsPerCall;
-    using benchmark::DoNotOptimize;
+    const auto seconds = [](const auto& make) { return Bench::SecondsPerCall([&] { Bench::Keep(make()); }); };
     const std::string text = RecordsText();
-    Bench::Report("save-json-parse-3mb/nlohmann",
-                  SecondsPerCall([&] { DoNotOptimize(SGJson::Parse(text)); }) /
-                      SecondsPerCall([&] { DoNotOptimize(nlohmann::json::parse(text)); }),
-                  0.6);
+    const double ourParse = seconds([&] { return SGJson::Parse(text); });
+    const double theirParse = seconds([&] { return nlohmann::json::parse(text); });
+    Bench::Report("save-json-parse-3mb/nlohmann", ourParse / theirParse, 0.6);
 
     const SGJsonNode ours = SGJson::Parse(text);
     const nlohmann::json theirs = nlohmann::json::parse(text);
-    Bench::Report("save-json-print-3mb/nlohmann", SecondsPerCall([&] {
-                                                      DoNotOptimize(ours.ToString());
-                                                  }) / SecondsPerCall([&] { DoNotOptimize(theirs.dump()); }),
-                  0.6);
+    const double ourPrint = seconds([&] { return ours.ToString(); });
+    const double theirPrint = seconds([&] { return theirs.dump(); });
+    Bench::Report("save-json-print-3mb/nlohmann", ourPrint / theirPrint, 0.6);
 }
 
 const Bench::Measurement kJson(MeasureJson);

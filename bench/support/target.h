@@ -6,8 +6,8 @@
 
 namespace Rungs::Bench {
 
-/// Registers a measurement, which reports one or more targets: `const Bench::Measurement
-/// kPools(MeasurePools);`.
+/// Registers a measurement, which reports one or more targets:
+/// `const Bench::Measurement kPools(MeasurePools);`.
 struct Measurement {
     explicit Measurement(void (*measure)());
 };
@@ -19,6 +19,12 @@ void Report(std::string_view name, double measured, double limit);
 double SecondsPerCall(const std::function<void()>& call);
 /// Seconds that a single call takes, for work that cannot be repeated as it stands.
 double SecondsOnce(const std::function<void()>& call);
+
+/// Keeps the compiler from dropping the work that made `result`.
+template <class T>
+void Keep(const T& result) {
+    asm volatile("" : : "r"(&result) : "memory");
+}
 
 /// Heap allocations that this thread makes during `call`.
 std::size_t Allocations(const std::function<void()>& call);
