@@ -22,8 +22,7 @@ std::function<void()> LookUpsAmong(int rowCount) {
     }
     Table::UpdateAfterListRowChange();
     return [ids] {
-        for (const std::string& id : ids)
-            Bench::Keep(Table::GetRowByIdWithLog(id.c_str())->size());
+        for (const std::string& id : ids) Bench::Keep(Table::GetRowByIdWithLog(id.c_str())->size());
     };
 }
 

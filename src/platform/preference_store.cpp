@@ -41,7 +41,8 @@ Values Parse(const std::string& text) {
 
 std::string Serialize(const Values& values) {
     auto root = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { root[key] = held; }, value);
+    for (const auto& [key, value] : values)
+        root[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     return root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 

@@ -84,8 +84,7 @@ std::string FromBase64(std::string_view text) {
     const std::size_t padding = packed.size() - length;
 
     std::string bytes(packed.size() / 4 * 3, '\0');
-    // The decoder is lenient about misplaced padding and about what trails the text, so those are checked
-    // here.
+    // The decoder itself lets misplaced padding and trailing characters pass.
     if (packed.size() % 4 != 0 || padding > 2 || packed.find('=') < length ||
         EVP_DecodeBlock(Out(bytes), In(packed), SizeOf(packed)) != std::ssize(bytes)) {
         throw FormatError("The input is not a valid Base64 string.");

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/files/safe_files.h"
 #include "engine/assets/template.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -21,9 +22,7 @@ AssetStore& Store() {
 }
 
 void RefuseEscape(std::string_view path) {
-    const fs::path parts(path);
-    if (parts.is_absolute() || std::find(parts.begin(), parts.end(), "..") != parts.end() ||
-        path.find('\0') != std::string_view::npos) {
+    if (!path.empty() && !StaysInside(path)) {
         throw ArgumentError("The resource path \"" + std::string(path) + "\" leaves the asset folder");
     }
 }

@@ -50,6 +50,8 @@ Engine::Engine(Platform& platform, const Callback<TypeRegistry&>& registerTypes,
 Engine::~Engine() {
     world->DestroyEverything();
     slots.Clear();
+    // Dormant objects go next, and their destructors may bring slots back.
+    *sceneLoader = {};
     assets->Clear();
     world->DestroyEverything();
     slots.Clear();

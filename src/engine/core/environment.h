@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 
-// What the running engine's platform says about the world outside. Usable from any thread.
+// What the running engine's platform says about the world outside. All but the preferences suit any thread.
 namespace Rungs {
 
 Platform& CurrentPlatform();
