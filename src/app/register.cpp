@@ -1,7 +1,9 @@
 #include "app/register.h"
 
 #include "data/register.h"
+#include "engine/device/main_loop.h"
 #include "engine/register.h"
+#include "engine/stored/type_registry.h"
 #include "foundation/register.h"
 #include "fsm/register.h"
 #include "offline/register.h"
@@ -9,9 +11,19 @@
 #include "quiz/register.h"
 #include "rx/register.h"
 #include "save/register.h"
+#include "save/storage/access_failure.h"
 #include "services/register.h"
 
 namespace Rungs {
+namespace {
+
+/// Playing on would win money that cannot be added to the balance.
+void StopIfTheSaveIsOutOfReach() {
+    Slot<Brask::SaveGameSystem::AccessFailure>().listeners.Add(
+        [](const std::string& error) { StopProgram("The saved game cannot be used. " + error); });
+}
+
+}  // namespace
 
 void RegisterGame(TypeRegistry& types, const GameOptions& options) {
     RegisterEngine(types);
@@ -24,6 +36,7 @@ void RegisterGame(TypeRegistry& types, const GameOptions& options) {
     RegisterFsm(types);
     RegisterQuiz(types);
     RegisterOffline(types, options.houseAdverts);
+    types.AddStartupHook(&StopIfTheSaveIsOutOfReach);
 }
 
 }  // namespace Rungs

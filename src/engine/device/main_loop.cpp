@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/core/error.h"
 #include "engine/core/engine.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
@@ -12,6 +13,16 @@ namespace Rungs {
 namespace {
 
 constexpr double kPausedTurnSeconds = 0.1;
+
+struct StopRequest {
+    std::mutex lock;
+    std::optional<std::string> reason;
+};
+
+std::optional<std::string> StopReason() {
+    const std::lock_guard guard(Slot<StopRequest>().lock);
+    return Slot<StopRequest>().reason;
+}
 
 double TurnSeconds(const Engine& engine) {
     if (engine.IsPaused()) return kPausedTurnSeconds;
@@ -27,6 +38,16 @@ void RunTurn(Engine& engine) {
     } else {
         engine.RunFrame();
     }
+    if (const std::optional<std::string> reason = StopReason()) {
+        engine.Quit();
+        throw Error(*reason);
+    }
+}
+
+void StopProgram(const std::string& reason) {
+    StopRequest& request = Slot<StopRequest>();
+    const std::lock_guard guard(request.lock);
+    if (!request.reason) request.reason = reason;
 }
 
 void RunMainLoop(Engine& engine) {

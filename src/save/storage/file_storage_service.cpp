@@ -5,6 +5,7 @@
 #include "engine/core/slot.h"
 #include "rx/runner/nork_rx.h"
 #include "rx/stream/subscribe_extension.h"
+#include "save/storage/access_failure.h"
 #include "save/tree/record.h"
 
 namespace Rungs::Brask::SaveGameSystem::StorageServices {
@@ -49,7 +50,7 @@ void FileStorageService::Shutdown() {
 
 void FileStorageService::OpenService(const Database& served) {
     if (database) throw InvalidOperationError("The storage service has already been opened.");
-    store->Open(served.DatabaseId());
+    AccessFailure::Watch([&] { store->Open(served.DatabaseId()); });
     database = served.WithoutOwnership();
     Slot<OpenServices>().Add(this);
     if (ticks == WriterTicks::Thread) StartThreadUpdateToDisk();
@@ -94,7 +95,7 @@ void FileStorageService::SnapshotAndWrite(FirstFailure& failure, bool closing) {
 
 SGJsonNode FileStorageService::LoadRecord(std::int64_t id) {
     if (!database) throw InvalidOperationError("The save database has not been opened.");
-    return store->Load(id);
+    return AccessFailure::Watch([&] { return store->Load(id); });
 }
 
 SGJsonNode FileStorageService::LoadDatabaseDataJson(const Database& served) {
