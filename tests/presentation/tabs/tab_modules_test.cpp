@@ -135,10 +135,10 @@ TEST_F(TabModulesTest, TheDotTravelsAlongOneDotForEachTab) {
     view->RemoveAllTab();
     Tap({0, 0});
     AddTab();
-    view->OpenTabImmediate(0);
+    view->SetCurrentSmoothTabIndex(0.5f, true);
     RunFrames();
     EXPECT_FALSE(Named("Lit").IsActive());
-    EXPECT_EQ(pager->HorizontalNormalizedPosition(), 0) << "a single tab";
+    EXPECT_EQ(pager->HorizontalNormalizedPosition(), 0.5f) << "a single tab";
 }
 
 }  // namespace
