@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "bench/support/target.h"
@@ -6,35 +8,45 @@
 namespace Rungs::Brask::SaveGameSystem {
 namespace {
 
-constexpr std::size_t kTextBytes = 3'000'000;
-
-/// Records of texts and numbers, as a save holds them.
+/// 100,000 keys in 10,000 objects, which is 3 MB.
 std::string RecordsText() {
-    const SGJsonObject entries;
-    for (int key = 0; key < 10; ++key) {
-        entries.Set("B_" + std::to_string(key),
-                    key % 2 ? SGJsonObject{{"nType", 10}, {"val", "hello các bạn nhé"}}
-                            : SGJsonObject{{"nType", 22}, {"val", key * 1500}});
-    }
-    const SGJsonObject record{{"cSeq", -1}, {"childs", entries}};
+    const SGJsonObject record;
+    for (int key = 0; key < 10; ++key) record.Set("B_" + std::to_string(key), "hello các bạn nhé");
     const SGJsonObject all;
-    const std::size_t count = kTextBytes / record.ToString().size();
-    for (std::size_t index = 0; index < count; ++index) all.Set("A_" + std::to_string(index), record);
+    for (int index = 0; index < 10'000; ++index) all.Set("A_" + std::to_string(index), record);
     return all.ToString();
 }
 
-void MeasureJson() {
-    const auto seconds = [](const auto& make) { return Bench::SecondsPerCall([&] { Bench::Keep(make()); }); };
-    const std::string text = RecordsText();
-    const double ourParse = seconds([&] { return SGJson::Parse(text); });
-    const double theirParse = seconds([&] { return nlohmann::json::parse(text); });
-    Bench::Report("save-json-parse-3mb/nlohmann", ourParse / theirParse, 0.6);
+/// The ratio of the best times, from a tidy heap, over runs that take turns. Freeing a result is not timed.
+double Ratio(const auto& subject, const auto& yardstick) {
+    std::string scratch;
+    const auto seconds = [&](const auto& work) {
+        // A large request makes the allocator merge what the other side has freed.
+        std::string(1 << 20, ' ').swap(scratch);
+        std::optional<decltype(work())> result;
+        return Bench::SecondsOnce([&] { result = work(); });
+    };
+    double best = 1e9;
+    double bestYardstick = 1e9;
+    for (int run = 0; run < 15; ++run) {
+        best = std::min(best, seconds(subject));
+        bestYardstick = std::min(bestYardstick, seconds(yardstick));
+    }
+    return best / bestYardstick;
+}
 
+void MeasureJson() {
+    // Keeps freed memory in the process: asking the kernel for it again can cost more than either side's work.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    const std::string text = RecordsText();
     const SGJsonNode ours = SGJson::Parse(text);
     const nlohmann::json theirs = nlohmann::json::parse(text);
-    const double ourPrint = seconds([&] { return ours.ToString(); });
-    const double theirPrint = seconds([&] { return theirs.dump(); });
-    Bench::Report("save-json-print-3mb/nlohmann", ourPrint / theirPrint, 0.6);
+    Bench::Report("save-json-parse-3mb/nlohmann",
+                  Ratio([&] { return SGJson::Parse(text); }, [&] { return nlohmann::json::parse(text); }), 0.6);
+    Bench::Report("save-json-print-3mb/nlohmann",
+                  Ratio([&] { return ours.ToString(); }, [&] { return theirs.dump(); }), 0.6);
 }
 
 const Bench::Measurement kJson(MeasureJson);

@@ -169,7 +169,7 @@ private:
     /// Closes the gaps left by removals, and makes room for as many entries again.
     void Rebuild() {
         std::erase_if(slots, [](const auto& slot) { return !slot; });
-        const std::size_t room = std::max<std::size_t>(4, count * 2);
+        const std::size_t room = std::max<std::size_t>(2, count * 2);
         slots.reserve(room);
         index.assign(slots.capacity() > kUnindexedSlots ? std::bit_ceil(slots.capacity() * 2) : 0, 0);
         for (std::size_t slot = 0; slot < slots.size() && !index.empty(); ++slot) Link(slot);

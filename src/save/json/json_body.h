@@ -1,6 +1,6 @@
 #pragma once
 
-#include <variant>
+#include <array>
 
 #include "base/collections/ordered_map.h"
 #include "base/core/error.h"
@@ -9,6 +9,14 @@
 namespace Rungs::Brask::SaveGameSystem {
 
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+using ByteSet = std::array<bool, 256>;
+
+constexpr ByteSet SetOf(std::string_view bytes) {
+    ByteSet set{};
+    for (const unsigned char byte : bytes) set[byte] = true;
+    return set;
+}
 
 /// What the handles of one JSON node share. Private to this folder.
 struct JsonBody {
@@ -28,14 +36,22 @@ struct JsonBody {
         std::optional<std::string> key;
     };
 
-    template <class T, class... Args>
-    explicit JsonBody(std::in_place_type_t<T> kind, Args&&... arguments)
-        : content(kind, std::forward<Args>(arguments)...) {}
+    /// Each kind is allocated at its own size: most nodes are numbers, which take a fraction of an object.
+    template <class T>
+    struct Holder;
+
+    template <class T>
+    static constexpr SGJsonNodeType kTagOf = std::is_same_v<T, Array>         ? SGJsonNodeType::Array
+                                             : std::is_same_v<T, Object>      ? SGJsonNodeType::Object
+                                             : std::is_same_v<T, std::string> ? SGJsonNodeType::String
+                                             : std::is_same_v<T, double>      ? SGJsonNodeType::Number
+                                             : std::is_same_v<T, Null>        ? SGJsonNodeType::NullValue
+                                             : std::is_same_v<T, bool>        ? SGJsonNodeType::Boolean
+                                                                              : SGJsonNodeType::None;
 
     template <class T, class... Args>
     static SGJsonNode Make(Args&&... arguments) {
-        return SGJsonNode(
-            std::make_shared<JsonBody>(std::in_place_type<T>, std::forward<Args>(arguments)...));
+        return SGJsonNode(std::shared_ptr<JsonBody>(std::make_shared<Holder<T>>(std::forward<Args>(arguments)...)));
     }
 
     static JsonBody& Of(const SGJsonNode& node) {
@@ -43,15 +59,23 @@ struct JsonBody {
         return *node.body;
     }
 
-    /// In the order of `SGJsonNodeType`.
-    std::variant<Array, Object, std::string, double, Null, bool, Placeholder> content;
+    const SGJsonNodeType tag;
     bool isInline = false;
+};
+
+template <class T>
+struct JsonBody::Holder : JsonBody {
+    template <class... Args>
+    explicit Holder(Args&&... arguments) : JsonBody{kTagOf<T>}, content(std::forward<Args>(arguments)...) {}
+
+    T content;
 };
 
 /// Null when the node is of another kind.
 template <class T>
 T* ContentOf(const SGJsonNode& node) {
-    return std::get_if<T>(&JsonBody::Of(node).content);
+    JsonBody& body = JsonBody::Of(node);
+    return body.tag == JsonBody::kTagOf<T> ? &static_cast<JsonBody::Holder<T>&>(body).content : nullptr;
 }
 
 }  // namespace Rungs::Brask::SaveGameSystem

@@ -30,6 +30,19 @@ SGJsonNode* ChildAt(const SGJsonNode& container, int position) {
     return object.Find(object.EntryAt(position).first);
 }
 
+template <class... Kinds>
+void ClearContent(const SGJsonNode& node) {
+    ((ContentOf<Kinds>(node) ? void(*ContentOf<Kinds>(node) = Kinds()) : void()), ...);
+}
+
+/// The copy of a container still shares its children.
+template <class... Kinds>
+SGJsonNode CopyContent(const SGJsonNode& node) {
+    SGJsonNode copy;
+    ((ContentOf<Kinds>(node) ? void(copy = JsonBody::Make<Kinds>(*ContentOf<Kinds>(node))) : void()), ...);
+    return copy;
+}
+
 void AppendDescendants(const SGJsonNode& node, std::vector<SGJsonNode>& descendants) {
     for (const SGJsonNode& child : node.Children()) {
         descendants.push_back(child);
@@ -119,14 +132,14 @@ SGJsonNode SGJsonNode::GetValueOrDefault(std::string_view key, SGJsonNode defaul
 }
 
 void SGJsonNode::Clear() const {
-    if (Tag() == SGJsonNodeType::None || IsNull()) return;
-    std::visit([]<class T>(T& content) { content = T(); }, body->content);
+    ClearContent<Array, Object, std::string, double, bool>(*this);
 }
 
 SGJsonNode SGJsonNode::Clone() const {
     if (IsNull()) return *this;
     if (IsNullLike()) return {};
-    SGJsonNode copy(std::make_shared<JsonBody>(*body));
+    SGJsonNode copy = CopyContent<Array, Object, std::string, double, bool>(*this);
+    copy.SetInline(Inline());
     if (auto* array = ContentOf<Array>(copy)) {
         for (SGJsonNode& element : *array) element = element.Clone();
     } else if (auto* object = ContentOf<Object>(copy)) {

@@ -44,7 +44,7 @@ SGJsonLazyCreator::SGJsonLazyCreator(SGJsonNode parent, std::optional<std::strin
           JsonBody::Make<JsonBody::Placeholder>(JsonBody::Placeholder{std::move(parent), std::move(key)})) {}
 
 SGJsonNodeType SGJsonNode::Tag() const {
-    return static_cast<SGJsonNodeType>(JsonBody::Of(*this).content.index() + 1);
+    return JsonBody::Of(*this).tag;
 }
 
 bool SGJsonNode::IsNullLike() const {

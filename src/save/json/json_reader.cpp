@@ -1,4 +1,3 @@
-#include <array>
 #include <charconv>
 
 #include "base/text/number_parse.h"
@@ -8,14 +7,6 @@
 
 namespace Rungs::Brask::SaveGameSystem {
 namespace {
-
-using ByteSet = std::array<bool, 256>;
-
-constexpr ByteSet SetOf(std::string_view bytes) {
-    ByteSet set{};
-    for (const unsigned char byte : bytes) set[byte] = true;
-    return set;
-}
 
 /// The bytes that may be more than part of a token.
 constexpr ByteSet kSpecialInQuotes = SetOf("\"\\\r\n\xEF");

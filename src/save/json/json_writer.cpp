@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,123 +11,157 @@
 namespace Rungs::Brask::SaveGameSystem {
 namespace {
 
-bool NeedsEscape(std::string_view source, std::size_t position) {
-    const unsigned char byte = source[position];
-    if (byte < 128) return byte < ' ' || byte == '"' || byte == '\\';
-    // The reader drops a byte-order mark wherever it stands unescaped.
-    return SGJsonNode::forceASCII || (byte == 0xEF && source.substr(position).starts_with(kByteOrderMark));
+/// The bytes that may have to be escaped. The reader drops a byte-order mark wherever it stands unescaped.
+constexpr ByteSet kMayNeedEscape = [] {
+    ByteSet set = SetOf("\"\\\xEF");
+    for (std::size_t byte = 0; byte < set.size(); ++byte) set[byte] |= byte < ' ' || (SGJsonNode::forceASCII && byte > 127);
+    return set;
+}();
+
+std::size_t PlainLength(std::string_view source) {
+    return std::find_if(source.begin(), source.end(), [](unsigned char byte) { return kMayNeedEscape[byte]; }) - source.begin();
 }
 
-/// Appends the escape of the character at `position`, and moves past it.
-void AppendEscape(std::string& text, std::string_view source, std::size_t& position) {
+/// The written form of a character that starts with such a byte.
+std::string EscapeOf(std::string_view character) {
     constexpr std::string_view kCharacters = "\b\t\n\f\r\"\\";
     constexpr std::string_view kLetters = "btnfr\"\\";
-    const std::size_t known = kCharacters.find(source[position]);
-    const std::string_view character = Utf8::FirstCharacter(source.substr(position));
-    position += character.size();
-    if (known != std::string_view::npos) {
-        text += {'\\', kLetters[known]};
-        return;
+    if (const std::size_t known = kCharacters.find(character[0]); known != std::string_view::npos) {
+        return {'\\', kLetters[known]};
     }
-    for (const char16_t unit : Utf8::ToUtf16(character)) text += fmt::format("\\u{:04X}", int{unit});
+    if (character[0] == kByteOrderMark[0] && character != kByteOrderMark && !SGJsonNode::forceASCII) {
+        return std::string(character);
+    }
+    std::string escape;
+    for (const char16_t unit : Utf8::ToUtf16(character)) escape += fmt::format("\\u{:04X}", int{unit});
+    return escape;
 }
 
-void AppendEscaped(std::string& text, std::string_view source) {
-    for (std::size_t position = 0; position < source.size();) {
-        const std::size_t start = position;
-        while (position < source.size() && !NeedsEscape(source, position)) ++position;
-        text.append(source.data() + start, position - start);
-        if (position < source.size()) AppendEscape(text, source, position);
-    }
-}
-
-void AppendNumber(std::string& text, double number) {
-    if (std::abs(number) < 1e15 && number == static_cast<double>(static_cast<std::int64_t>(number))) {
-        char digits[20];
-        const char* end = std::to_chars(digits, std::end(digits), static_cast<std::int64_t>(number)).ptr;
-        text.append(digits, end - digits);
-    } else {
-        text += FormatValue(number, "G15");
-    }
-}
-
+/// Appends to a text through a bare pointer, which is several times faster than a call for each small piece.
+/// The text has its right length once the writer is gone.
 class Writer {
 public:
-    Writer(std::string& text, int step) : text(text), step(step) {}
+    Writer(std::string& text, int step) : text(text), next(text.data() + text.size()), limit(next), step(step) {}
+    ~Writer() { text.resize(next - text.data()); }
 
     void Write(const SGJsonNode& node, int indent, bool indented) {
-        const JsonBody& body = JsonBody::Of(node);
-        indented &= !body.isInline;
-        if (const auto* string = std::get_if<std::string>(&body.content)) {
+        indented &= !JsonBody::Of(node).isInline;
+        if (const auto* string = ContentOf<std::string>(node)) {
             WriteQuoted(*string);
-        } else if (const auto* number = std::get_if<double>(&body.content)) {
-            AppendNumber(text, *number);
-        } else if (const auto* object = std::get_if<JsonBody::Object>(&body.content)) {
+        } else if (const auto* number = ContentOf<double>(node)) {
+            WriteNumber(*number);
+        } else if (const auto* object = ContentOf<JsonBody::Object>(node)) {
             WriteContainer('{', *object, '}', indent, indented);
-        } else if (const auto* array = std::get_if<JsonBody::Array>(&body.content)) {
+        } else if (const auto* array = ContentOf<JsonBody::Array>(node)) {
             WriteContainer('[', *array, ']', indent, indented);
-        } else if (const auto* flag = std::get_if<bool>(&body.content)) {
-            text += *flag ? "true" : "false";
+        } else if (const auto* flag = ContentOf<bool>(node)) {
+            Put(*flag ? "true" : "false");
         } else {
-            text += "null";
+            Put("null");
+        }
+    }
+
+    void WriteEscaped(std::string_view source) {
+        while (!source.empty()) {
+            const std::size_t count = PlainLength(source);
+            const std::string_view character = Utf8::FirstCharacter(source.substr(count));
+            Put(source.substr(0, count));
+            if (!character.empty()) Put(EscapeOf(character));
+            source.remove_prefix(count + character.size());
         }
     }
 
 private:
     void Write(const SGJsonPair& member, int indent, bool indented) {
         WriteQuoted(member.first);
-        indented ? text += " : " : text += ':';
+        indented ? Put(" : ") : Put(':');
         Write(member.second, indent, indented);
     }
 
     template <class Children>
     void WriteContainer(char open, const Children& children, char close, int indent, bool indented) {
-        text += open;
+        Put(open);
         bool first = true;
         for (const auto& child : children) {
-            if (!std::exchange(first, false)) text += ',';
+            if (!std::exchange(first, false)) Put(',');
             if (indented) NewLine(indent + step);
             Write(child, indent + step, indented);
         }
         if (indented) NewLine(indent);
-        text += close;
+        Put(close);
     }
 
     void WriteQuoted(std::string_view source) {
-        text += '"';
-        AppendEscaped(text, source);
-        text += '"';
+        Put('"');
+        PlainLength(source) == source.size() ? Put(source) : WriteEscaped(source);
+        Put('"');
     }
 
-    void NewLine(int indent) { text.append(1, '\n').append(std::max(indent, 0), ' '); }
+    void WriteNumber(double number) {
+        constexpr std::size_t kLongestInteger = 16;
+        if (std::abs(number) < 1e15 && number == static_cast<double>(static_cast<std::int64_t>(number))) {
+            char* out = Room(kLongestInteger);
+            next = std::to_chars(out, out + kLongestInteger, static_cast<std::int64_t>(number)).ptr;
+        } else {
+            Put(FormatValue(number, "G15"));
+        }
+    }
+
+    void NewLine(int indent) { Put("\n" + std::string(std::max(indent, 0), ' ')); }
+
+    void Put(char character) {
+        *Room(1) = character;
+        ++next;
+    }
+    void Put(std::string_view piece) { next = std::ranges::copy(piece, Room(piece.size())).out; }
+
+    /// Where the next `count` bytes go.
+    char* Room(std::size_t count) {
+        if (static_cast<std::size_t>(limit - next) < count) [[unlikely]] Grow(count);
+        return next;
+    }
+
+    void Grow(std::size_t count) {
+        constexpr std::size_t kLargestStep = 16 * 1024;
+        const std::size_t used = next - text.data();
+        text.resize(used + count + std::min(used, kLargestStep));
+        next = text.data() + used;
+        limit = text.data() + text.size();
+    }
 
     std::string& text;
+    char* next;
+    char* limit;
     int step;
 };
+
+/// Writes into a buffer that the thread keeps, since growing a large text costs more than filling it.
+std::string Print(const SGJsonNode& node, int indentStep, SGJsonTextMode mode) {
+    constexpr std::size_t kLargestKeptBuffer = 8 << 20;
+    thread_local std::string buffer;
+    buffer.clear();
+    node.WriteToStringBuilder(buffer, 0, indentStep, mode);
+    return buffer.capacity() > kLargestKeptBuffer ? std::exchange(buffer, {}) : buffer;
+}
 
 }  // namespace
 
 std::string SGJsonNode::Escape(std::string_view text) {
     std::string escaped;
-    AppendEscaped(escaped, text);
+    Writer(escaped, 0).WriteEscaped(text);
     return escaped;
 }
 
-void SGJsonNode::WriteToStringBuilder(std::string& builder, int indent, int indentStep,
-                                      SGJsonTextMode mode) const {
+void SGJsonNode::WriteToStringBuilder(std::string& builder, int indent, int indentStep, SGJsonTextMode mode) const {
     Writer(builder, indentStep).Write(*this, indent, mode == SGJsonTextMode::Indent);
 }
 
 std::string SGJsonNode::ToString() const {
-    std::string text;
-    WriteToStringBuilder(text, 0, 0, SGJsonTextMode::Compact);
-    return text;
+    return Print(*this, 0, SGJsonTextMode::Compact);
 }
 
 std::string SGJsonNode::ToString(int indentStep) const {
-    std::string text;
-    WriteToStringBuilder(text, 0, indentStep, SGJsonTextMode::Indent);
-    return text;
+    return Print(*this, indentStep, SGJsonTextMode::Indent);
 }
 
 }  // namespace Rungs::Brask::SaveGameSystem
