@@ -96,9 +96,12 @@ public:
     class Enumerator;
     Enumerator begin() const;
     std::default_sentinel_t end() const { return {}; }
-    std::vector<SGJsonPair> Linq() const;
-    std::vector<std::string> Keys() const;
-    std::vector<SGJsonNode> Values() const;
+    using LinqEnumerator = std::vector<SGJsonPair>;
+    using KeyEnumerator = std::vector<std::string>;
+    using ValueEnumerator = std::vector<SGJsonNode>;
+    LinqEnumerator Linq() const;
+    KeyEnumerator Keys() const;
+    ValueEnumerator Values() const;
     std::vector<SGJsonNode> Children() const { return Values(); }
     /// Every descendant, each before its own children.
     std::vector<SGJsonNode> DeepChildren() const;

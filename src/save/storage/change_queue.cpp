@@ -1,6 +1,9 @@
 #include "save/storage/change_queue.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "base/core/log.h"
 
 namespace Rungs::Brask::SaveGameSystem::StorageServices {
 namespace {
@@ -31,9 +34,14 @@ void ChangeQueue::TakeSnapshots(const Database& database, FirstFailure& failure)
     const std::lock_guard lock(snapshotsMutex);
 
     std::int64_t highestNodeId = 0;
+    std::unordered_set<std::int64_t> takenIds;
     std::erase_if(hashSetNodeChanged, [&](const auto& mark) {
         return failure.Try([&, &node = mark.second] {
             if (node.IsDeleted()) return Enqueue({node.NodeId()});
+            if (!takenIds.insert(node.NodeId()).second) {
+                Log::Exception("Two save nodes have the id " + std::to_string(node.NodeId()));
+                return;
+            }
             RecordChange change{node.NodeId(), node.ToJsonNode(),
                                 std::max(node.NodeId(), HighestChildId(node))};
             highestNodeId = std::max(highestNodeId, change.highestNodeId);
