@@ -36,7 +36,8 @@ double Ratio(const auto& subject, const auto& yardstick) {
 }
 
 void MeasureJson() {
-    // Keeps freed memory in the process: asking the kernel for it again can cost more than either side's work.
+    // Keeps freed memory in the process: asking the kernel for it again can cost more than either side's
+    // work.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
@@ -44,7 +45,8 @@ void MeasureJson() {
     const SGJsonNode ours = SGJson::Parse(text);
     const nlohmann::json theirs = nlohmann::json::parse(text);
     Bench::Report("save-json-parse-3mb/nlohmann",
-                  Ratio([&] { return SGJson::Parse(text); }, [&] { return nlohmann::json::parse(text); }), 0.6);
+                  Ratio([&] { return SGJson::Parse(text); }, [&] { return nlohmann::json::parse(text); }),
+                  0.6);
     Bench::Report("save-json-print-3mb/nlohmann",
                   Ratio([&] { return ours.ToString(); }, [&] { return theirs.dump(); }), 0.6);
 }

@@ -51,7 +51,8 @@ struct JsonBody {
 
     template <class T, class... Args>
     static SGJsonNode Make(Args&&... arguments) {
-        return SGJsonNode(std::shared_ptr<JsonBody>(std::make_shared<Holder<T>>(std::forward<Args>(arguments)...)));
+        return SGJsonNode(
+            std::shared_ptr<JsonBody>(std::make_shared<Holder<T>>(std::forward<Args>(arguments)...)));
     }
 
     static JsonBody& Of(const SGJsonNode& node) {

@@ -14,12 +14,15 @@ namespace {
 /// The bytes that may have to be escaped. The reader drops a byte-order mark wherever it stands unescaped.
 constexpr ByteSet kMayNeedEscape = [] {
     ByteSet set = SetOf("\"\\\xEF");
-    for (std::size_t byte = 0; byte < set.size(); ++byte) set[byte] |= byte < ' ' || (SGJsonNode::forceASCII && byte > 127);
+    for (std::size_t byte = 0; byte < set.size(); ++byte)
+        set[byte] |= byte < ' ' || (SGJsonNode::forceASCII && byte > 127);
     return set;
 }();
 
 std::size_t PlainLength(std::string_view source) {
-    return std::find_if(source.begin(), source.end(), [](unsigned char byte) { return kMayNeedEscape[byte]; }) - source.begin();
+    return std::find_if(source.begin(), source.end(),
+                        [](unsigned char byte) { return kMayNeedEscape[byte]; }) -
+           source.begin();
 }
 
 /// The written form of a character that starts with such a byte.
@@ -41,7 +44,8 @@ std::string EscapeOf(std::string_view character) {
 /// The text has its right length once the writer is gone.
 class Writer {
 public:
-    Writer(std::string& text, int step) : text(text), next(text.data() + text.size()), limit(next), step(step) {}
+    Writer(std::string& text, int step)
+        : text(text), next(text.data() + text.size()), limit(next), step(step) {}
     ~Writer() { text.resize(next - text.data()); }
 
     void Write(const SGJsonNode& node, int indent, bool indented) {
@@ -117,7 +121,8 @@ private:
 
     /// Where the next `count` bytes go.
     char* Room(std::size_t count) {
-        if (static_cast<std::size_t>(limit - next) < count) [[unlikely]] Grow(count);
+        if (static_cast<std::size_t>(limit - next) < count) [[unlikely]]
+            Grow(count);
         return next;
     }
 
@@ -152,7 +157,8 @@ std::string SGJsonNode::Escape(std::string_view text) {
     return escaped;
 }
 
-void SGJsonNode::WriteToStringBuilder(std::string& builder, int indent, int indentStep, SGJsonTextMode mode) const {
+void SGJsonNode::WriteToStringBuilder(std::string& builder, int indent, int indentStep,
+                                      SGJsonTextMode mode) const {
     Writer(builder, indentStep).Write(*this, indent, mode == SGJsonTextMode::Indent);
 }
 
