@@ -52,7 +52,8 @@ protected:
         for (const auto& [path, side] : targets) EXPECT_GE(side, kSmallestTarget - kTolerance) << path;
     }
 
-    void Visit(const std::string& button, const std::string& popup, std::initializer_list<const char*> taps = {}) {
+    void Visit(const std::string& button, const std::string& popup,
+               std::initializer_list<const char*> taps = {}) {
         TapAndSettle(button);
         ExpectSound(popup);
         for (const char* tap : taps) {
@@ -65,7 +66,8 @@ protected:
     /// A screenful on each tab.
     static void FillHistoryWithTheLongestQuestions() {
         std::vector<Question> questions = GameResource::Instance().CurrentBank().questions;
-        std::ranges::sort(questions, std::greater(), [](const Question& question) { return question.q.size(); });
+        std::ranges::sort(questions, std::greater(),
+                          [](const Question& question) { return question.q.size(); });
         for (int i = 0; i < 6; ++i) {
             HistoryAnswerDI::AddCorrectAnswer(questions.at(i).q);
             HistoryAnswerDI::AddWrongAnswer(questions.at(i + 6).q);
@@ -85,20 +87,24 @@ TEST_P(MenuLayout, EveryScreenIsReadableAndReachableInEveryLanguage) {
 
         ExpectSound("Menu");
         FillHistoryWithTheLongestQuestions();
-        Visit("buttonSetting", "popup setting", {"buttonSound", "buttonVibration", "buttonTimeMode", "buttonScreenSleep"});
+        Visit("buttonSetting", "popup setting",
+              {"buttonSound", "buttonVibration", "buttonTimeMode", "buttonScreenSleep"});
         Visit("buttonDailyGift", "popup daily challenge");
         Visit("buttonStatistic", "popup statistic");
         Visit("buttonLeaderBoard", "popup leaderboard", {"yearButton"});
         Visit("buttonHistory", "popup history", {"wrongButton"});
-        PopupDailyGift::Get()->GetWindow().OpenImmediate();
+        PopupDailyGift::Get()->GetWindow().Open();
+        game->Wait(0.3);
         ExpectSound("popup daily gift");
         Close("popup daily gift");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout, testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{540, 1260}),
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout,
+                         testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{540, 1260}),
                          [](const auto& shape) {
-                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
                          });
 
 }  // namespace

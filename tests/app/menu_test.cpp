@@ -7,6 +7,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "quiz/records/daily_challenge_di.h"
 #include "quiz/records/history_answer_di.h"
+#include "services/ads/ad_mgr.h"
 
 namespace Rungs {
 namespace {
@@ -37,9 +38,11 @@ protected:
     }
 
     /// The numbers of the popup's cells, named `cell` and a number, that show the child `mark`.
-    static std::vector<int> CellsShowing(const std::string& grid, const std::string& cell, const std::string& mark) {
+    static std::vector<int> CellsShowing(const std::string& grid, const std::string& cell,
+                                         const std::string& mark) {
         std::vector<int> found;
-        for (int i = 0; const Ref<SceneObject> object = FindObject(grid + "/" + cell + std::to_string(i)); ++i) {
+        for (int i = 0; const Ref<SceneObject> object = FindObject(grid + "/" + cell + std::to_string(i));
+             ++i) {
             if (object->Find(mark)->IsActiveInScene()) found.push_back(i);
         }
         return found;
@@ -147,7 +150,8 @@ TEST_F(Menu, AChallengeCostsOneLifeEvenWithNoneLeftAndPlayIsAnOrdinaryGameAgain)
     for (const int lives : {2, 1, 0}) {
         LaunchPastTheGift();
         TapAndSettle("buttonDailyGift");
-        EXPECT_EQ(Texts("textNumberHeath"), lives > 0 ? std::vector{std::to_string(lives)} : std::vector<std::string>());
+        EXPECT_EQ(Texts("textNumberHeath"),
+                  lives > 0 ? std::vector{std::to_string(lives)} : std::vector<std::string>());
         DoubleTap("buttonPlayChallenge");
         AwaitScene("Game Play");
         EXPECT_TRUE(prefs.IsDailyChallenge());
@@ -158,6 +162,18 @@ TEST_F(Menu, AChallengeCostsOneLifeEvenWithNoneLeftAndPlayIsAnOrdinaryGameAgain)
     AwaitScene("Game Play");
     EXPECT_FALSE(prefs.IsDailyChallenge());
     EXPECT_EQ(prefs.GameTotal(), 4);
+}
+
+TEST_F(Menu, AnAdvertThatIsDueComesBeforeTheChallenge) {
+    options.game.houseAdverts = true;
+    LaunchPastTheGift();
+    ASSERT_TRUE(game->WaitUntil([] { return AdMgr::Instance().IsCanShowInter(); }, 300));
+    TapAndSettle("buttonDailyGift");
+    TapAndSettle("buttonPlayChallenge");
+    EXPECT_TRUE(CanSee("House Advert"));
+    EXPECT_EQ(prefs.DailyChallengeLife(), 2);
+    AwaitScene("Game Play");
+    EXPECT_EQ(prefs.DailyChallengeLife(), 1);
 }
 
 TEST_F(Menu, TheStatisticsAndTheHistoryTellOfAGameAfterARestart) {
@@ -173,8 +189,9 @@ TEST_F(Menu, TheStatisticsAndTheHistoryTellOfAGameAfterARestart) {
     LaunchPastTheGift();
     TapAndSettle("buttonStatistic");
     const std::pair<const char*, const char*> figures[] = {
-        {"textTotalAns", "2"},   {"textCorrectAns", "1"}, {"textWrongAns", "1"},      {"textPercentCorrect", "50%"},
-        {"textGamePlayed", "1"}, {"textGameWon", "0"},    {"textEarnedMoney", "$100"}};
+        {"textTotalAns", "2"},         {"textCorrectAns", "1"}, {"textWrongAns", "1"},
+        {"textPercentCorrect", "50%"}, {"textGamePlayed", "1"}, {"textGameWon", "0"},
+        {"textEarnedMoney", "$100"}};
     for (const auto& [label, text] : figures) EXPECT_EQ(game->Text(label), text) << label;
     Close("popup statistic");
 
@@ -187,13 +204,16 @@ TEST_F(Menu, TheStatisticsAndTheHistoryTellOfAGameAfterARestart) {
 }
 
 TEST_F(Menu, TheHistoryIsSortedShowsTagsAsTheyAreAndReopensAtItsTop) {
-    const auto looksEmpty = [] { return FindObject("popup history/Area/Content/Body/Well/emptyPicture")->IsActive(); };
+    const auto looksEmpty = [] {
+        return FindObject("popup history/Area/Content/Body/Well/emptyPicture")->IsActive();
+    };
     LaunchPastTheGift();
     for (const char* text : {"A first", "b", "C", "A second", "<color=green>?</color>"})
         HistoryAnswerDI::AddCorrectAnswer(text);
     for (int opening = 0; opening < 2; ++opening) {
         TapAndSettle("buttonHistory");
-        EXPECT_THAT(Texts("textQuestion"), ElementsAre("<color=green>?</color>", "A second", "A first", "C", "b"));
+        EXPECT_THAT(Texts("textQuestion"),
+                    ElementsAre("<color=green>?</color>", "A second", "A first", "C", "b"));
         EXPECT_FALSE(looksEmpty());
         Tap("wrongButton");
         EXPECT_TRUE(looksEmpty());
@@ -203,7 +223,7 @@ TEST_F(Menu, TheHistoryIsSortedShowsTagsAsTheyAreAndReopensAtItsTop) {
     for (int i = 0; i < 50; ++i) HistoryAnswerDI::AddCorrectAnswer("z" + std::to_string(i));
     TapAndSettle("buttonHistory");
     game->Drag({270, 750}, {270, 300}, 0.2);
-    EXPECT_THAT(game->Text("textQuestion"), testing::Not(StartsWith("<")));
+    EXPECT_THAT(Texts("textQuestion").at(0), testing::Not(StartsWith("<")));
     Close("popup history");
     TapAndSettle("buttonHistory");
     EXPECT_THAT(Texts("textQuestion").at(0), StartsWith("<"));
@@ -231,7 +251,8 @@ TEST_F(Menu, TheLeaderboardIsMadeUpAroundTheBalance) {
 TEST_F(Menu, EachSettingTakesEffectAtOnceAndSurvivesARestart) {
     const auto isHeard = [] {
         return AudioManager::GetVolume(VolumeType::Music) + AudioManager::GetVolume(VolumeType::SFX) +
-                   AudioManager::GetVolume(VolumeType::UI) > 0.01;
+                   AudioManager::GetVolume(VolumeType::UI) >
+               0.01;
     };
     const struct {
         std::string row, on, off;

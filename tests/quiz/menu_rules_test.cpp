@@ -81,10 +81,10 @@ TEST(PercentageText, RoundsToTwoDecimalsWithTiesToEven) {
         int part, total;
         const char* locale;
         const char* text;
-    } cases[] = {{0, 0, "en_US", "0%"},      {1, 3, "en_US", "33.33%"},
-                 {2, 3, "en_US", "66.67%"},  {1, 8, "en_US", "12.5%"},
-                 {1, 8, "de_DE", "12,5%"},   {1, 32, "en_US", "3.12%"},
-                 {3, 32, "en_US", "9.38%"},  {30'000'000, 30'000'000, "en_US", "100%"}};
+    } cases[] = {{0, 0, "en_US", "0%"},     {1, 3, "en_US", "33.33%"},
+                 {2, 3, "en_US", "66.67%"}, {1, 8, "en_US", "12.5%"},
+                 {1, 8, "de_DE", "12,5%"},  {1, 32, "en_US", "3.12%"},
+                 {3, 32, "en_US", "9.38%"}, {30'000'000, 30'000'000, "en_US", "100%"}};
     for (const auto& [part, total, locale, text] : cases)
         EXPECT_EQ(PercentageText(part, total, Culture::FromLocale(locale)), text) << part << " of " << total;
 }
