@@ -48,6 +48,19 @@ TEST_F(EventBus, AListenerIsItsObjectAndMethod) {
     EXPECT_EQ(Heard("1"), "a");
 }
 
+TEST_F(EventBus, AnInheritedMethodIsOneListenerWhicheverClassNamesTheObject) {
+    struct Lobe : Ear {
+        using Ear::Ear;
+    };
+    Lobe* derived = Spawn<Lobe>(trace, "a").Get();
+    Ear* base = derived;
+    Bus().AddListener(1, {base, &Ear::Hear});
+    Bus().AddListener(1, {derived, &Lobe::Hear});
+    EXPECT_EQ(Heard(1), "a");
+    Bus().RemoveListener(1, {derived, &Lobe::Hear});
+    EXPECT_EQ(Heard(1), "");
+}
+
 TEST_F(EventBus, AnExplicitHashCodeReplacesItsEntry) {
     IntEventObserver& registry = IntEventObserver::Instance();
     registry.AddListener(1, 99, {NewEar("a"), &Ear::HearValue});

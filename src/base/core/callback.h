@@ -41,7 +41,7 @@ public:
     template <class Owner, CallableFor<Owner, Args...> F>
     Callback(Owner* owner, F function) {
         if constexpr (std::is_member_function_pointer_v<F>) {
-            body = std::make_shared<Holder<Method<Owner, F>>>(Method<Owner, F>{owner, function});
+            body = std::make_shared<Holder<Method<F>>>(Method<F>{const_cast<std::remove_const_t<Owner>*>(owner), function});
         } else {
             body = std::make_shared<Holder<F>>(std::move(function));
         }
@@ -74,13 +74,17 @@ private:
         Ref<const Referable> owner;
     };
 
-    template <class Owner, class F>
-    struct Method {
+    template <class F>
+    struct Method;
+
+    /// Holds the object as the method's own class, so that it is equal whichever class it was named by.
+    template <class Signature, class Class>
+    struct Method<Signature Class::*> {
         using HasIdentity = void;
         void operator()(Args... arguments) const { (object->*method)(std::forward<Args>(arguments)...); }
         bool operator==(const Method&) const = default;
-        Owner* object;
-        F method;
+        Class* object;
+        Signature Class::*method;
     };
 
     template <class F>
