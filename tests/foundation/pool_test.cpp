@@ -85,6 +85,20 @@ TEST_F(Pools, DelayedPutInsFollowTheirClockAndAreCancelledByUse) {
     EXPECT_TRUE(!real->IsActive() && frozen->IsActive() && reused->IsActive());
 }
 
+TEST_F(Pools, ADelayedPutInKeepsASharedPoolAliveAndEndsWithAPlainOne) {
+    const auto putInLater = [](Pool<>& from) {
+        const Ref<SceneObject> instance = from.GetOut();
+        from.PutIn(instance, 0, false);
+        return instance;
+    };
+    Pool<> plain("plain", model);
+    const auto ofPlain = putInLater(plain);
+    const auto ofShared = putInLater(*Pool<>::CreateInstance("shared", model));
+    const auto ofGone = putInLater(*std::make_unique<Pool<>>("gone", model));
+    RunFrames();
+    EXPECT_TRUE(!ofPlain->IsActive() && !ofShared->IsActive() && ofGone->IsActive());
+}
+
 TEST_F(Pools, AComponentMayAskForItsOwnReturnWhenItIsEnabled) {
     const Ref<Spark> sparkModel = Spawn<Spark>();
     std::shared_ptr<Pool<Spark>> sparks;

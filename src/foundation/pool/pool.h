@@ -10,7 +10,7 @@ namespace Rungs::Brask::PoolSystem {
 template <class TComp = SceneObject>
 class Pool final : public PoolBase {
 public:
-    /// Delayed put-ins need a pool that a `std::shared_ptr` owns, as those of `CreateInstance` are.
+    /// A delayed put-in keeps a shared pool alive, and ends with one that is a plain member.
     Pool(PoolKey id, const Ref<TComp>& model) : PoolBase(std::move(id), model) {}
     static std::shared_ptr<Pool> CreateInstance(PoolKey id, const Ref<TComp>& model) {
         return std::make_shared<Pool>(std::move(id), model);

@@ -41,9 +41,8 @@ void PoolBase::Return(const Item& item) {
 
 void PoolBase::ReturnLater(const Item& item, float delay, bool ignoreTimeScale) {
     if (isDisposed) return Return(item);
-    const ActionDelayData data{Time::Reading(ignoreTimeScale), delay,
-                               [pool = shared_from_this(), item] { pool->Return(item); }};
-    PoolManager::AddActionDelay(item, data, ignoreTimeScale);
+    const Callback<> putIn(this, [this, keptAlive = weak_from_this().lock(), item] { Return(item); });
+    PoolManager::AddActionDelay(item, {Time::Reading(ignoreTimeScale), delay, putIn}, ignoreTimeScale);
 }
 
 void PoolBase::Prewarm(int number) {

@@ -20,7 +20,7 @@ public:
 };
 
 /// The bookkeeping of a `Pool`, whose items are objects or components. Main thread only.
-class PoolBase : public IPoolMaintainable, public std::enable_shared_from_this<PoolBase> {
+class PoolBase : public IPoolMaintainable, public Referable, public std::enable_shared_from_this<PoolBase> {
 public:
     const PoolKey& id() const { return key; }
     int CountUsing() const { return static_cast<int>(listUsing.size()); }
