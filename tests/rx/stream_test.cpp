@@ -121,6 +121,15 @@ TEST_F(Stream, AVariableEmitsEveryAssignmentButNotItsFirstValue) {
     EXPECT_EQ(TakeTrace(), "v7");
 }
 
+TEST_F(Stream, AVariableEmitsWhatWasAssignedEvenIfASubscriberChangesItsSource) {
+    IntRx variable;
+    int source = 1;
+    variable.Subscribe([&](int) { ++source; });
+    variable.Subscribe(NoteValue("v"));
+    variable.SetValue(source);
+    EXPECT_EQ(TakeTrace(), "v1");
+}
+
 TEST_F(Stream, AVariableIsStoredWithItsHolder) {
     struct Holder : Storable {
         void Fields(FieldList& fields) override { fields("lives", lives); }

@@ -14,8 +14,7 @@ constexpr int kRounds = 500;
 
 class Threads : public RxTest {
 protected:
-    /// Runs `work` on every thread at once, with frames going on, and then the frame that ends what is
-    /// posted.
+    /// Runs `work` on every thread at once, with frames going on until all that it posts has run.
     void Race(const std::function<void(int thread)>& work) {
         std::latch start(kThreads), end(kThreads);
         std::vector<std::jthread> threads;

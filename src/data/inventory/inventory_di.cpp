@@ -95,7 +95,7 @@ void Add(const GameItemData& data) {
     } else {
         handler.ExportDataToNode(data, NonSingletonNode().AddChild(), ExportAmountDataToNodeMode::Override);
     }
-    OnGameItemChanged().Emit(data.id);
+    OnGameItemChanged().Emit(std::string(data.id));
 }
 
 GameItemDataPtr Add(std::string_view id, const Amount& amount) {

@@ -24,7 +24,8 @@ public:
     void SetOnlyEmitOnMainThread(bool value) { core->onlyEmitOnMainThread = value; }
 
     /// Calls every observer, logging what they throw. Off the main thread, and before the runner exists,
-    /// that is left to the runner's next frame.
+    /// that is left to the runner's next frame. A direct delivery does not copy `value`, so pass a copy of
+    /// anything that an observer may change or destroy.
     void Emit(const T&... value) override {
         if (!core->MustPost()) {
             InternalEmit(core, value...);

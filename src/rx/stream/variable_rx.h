@@ -22,7 +22,7 @@ public:
     }
     operator T() const { return Value(); }
 
-    void SetValue(const T& newValue) {
+    void SetValue(T newValue) {
         {
             const std::lock_guard lock(mutex);
             value = newValue;
