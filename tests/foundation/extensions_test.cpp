@@ -110,10 +110,12 @@ TEST_F(Extensions, TryInvokeGoesOnAfterAFailure) {
     CallbackList<int> action;
     int sum = 0;
     action.Add([](int) { throw Error("boom"); });
+    action.Add([](int) { throw 7; });
     action.Add([&](int value) { sum += value; });
     Brask::Extensions::EngineActionExtension::TryInvoke(action, 3);
     EXPECT_EQ(sum, 3);
     EXPECT_EQ(log.Take(LogKind::Error, "boom"), 1);
+    EXPECT_EQ(log.Take(LogKind::Error, "Unknown exception"), 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "base/core/exception_text.h"
+
 namespace Rungs {
 namespace {
 
@@ -44,14 +46,7 @@ void Log::Exception(std::string_view text) {
 }
 
 void Log::CurrentException(std::string_view where) {
-    std::string text;
-    try {
-        throw;
-    } catch (const std::exception& exception) {
-        text = exception.what();
-    } catch (...) {
-        text = "Unknown exception";
-    }
+    std::string text = ExceptionText(std::current_exception());
     if (!where.empty()) text.append(" (in ").append(where).append(")");
     Exception(text);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <exception>
-
 #include "base/core/callback.h"
+#include "base/core/exception_text.h"
 
 namespace Rungs::Brask::Extensions::EngineActionExtension {
 
@@ -12,8 +11,8 @@ void TryInvoke(const CallbackList<T>& action, std::type_identity_t<T> argument) 
     action.ForEach([&](const Callback<T>& callback) {
         try {
             callback(argument);
-        } catch (const std::exception& error) {
-            Log::Error(error.what());
+        } catch (...) {
+            Log::Error(ExceptionText(std::current_exception()));
         }
     });
 }
