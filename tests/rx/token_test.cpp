@@ -189,5 +189,15 @@ TEST_F(Token, UnfinishedTokensDoNotHoldUpQuitting) {
     EXPECT_EQ(captured.use_count(), 1);
 }
 
+TEST_F(Token, AJobThatBeginsToWaitWhileTheEngineEndsIsReleasedToo) {
+    ThreadPool& pool = Slot<ThreadPool>();
+    const Task<> late = Task<>::Run(pool, [&pool] {
+        pool.Sleep(std::chrono::hours(1));
+        WaitToken<>().WaitTask().Result();
+    });
+    Shutdown();
+    EXPECT_TRUE(late.IsFaulted());
+}
+
 }  // namespace
 }  // namespace Rungs::Brask::RxSystem

@@ -41,7 +41,8 @@ public:
     template <class Owner, CallableFor<Owner, Args...> F>
     Callback(Owner* owner, F function) {
         if constexpr (std::is_member_function_pointer_v<F>) {
-            body = std::make_shared<Holder<Method<F>>>(Method<F>{const_cast<std::remove_const_t<Owner>*>(owner), function});
+            body = std::make_shared<Holder<Method<F>>>(
+                Method<F>{const_cast<std::remove_const_t<Owner>*>(owner), function});
         } else {
             body = std::make_shared<Holder<F>>(std::move(function));
         }

@@ -4,7 +4,6 @@
 #include <atomic>
 
 #include "base/core/log.h"
-#include "base/tasks/task.h"
 
 namespace Rungs {
 
@@ -64,15 +63,33 @@ bool ThreadPool::Sleep(std::chrono::milliseconds duration) {
     return !stopRequested.wait_for(lock, duration, [this] { return stopping; });
 }
 
+void ThreadPool::CancelAtShutdown(const Task<>& task) {
+    std::unique_lock lock(mutex);
+    if (stopping) {
+        lock.unlock();
+        task.Cancel();
+        return;
+    }
+    if (awaitedEvents.size() == awaitedEvents.capacity()) {
+        std::erase_if(awaitedEvents, std::mem_fn(&Task<>::IsCompleted));
+        // Room for as many again keeps these sweeps rare.
+        awaitedEvents.reserve(2 * awaitedEvents.size());
+    }
+    awaitedEvents.push_back(task);
+}
+
 void ThreadPool::Shutdown() {
     std::vector<std::thread> running;
+    std::vector<Task<>> abandoned;
     {
         const std::lock_guard lock(mutex);
         stopping = true;
         running.swap(threads);
+        abandoned.swap(awaitedEvents);
     }
     jobPosted.notify_all();
     stopRequested.notify_all();
+    for (const Task<>& task : abandoned) task.Cancel();
     for (std::thread& thread : running) thread.join();
 }
 

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/tasks/task.h"
+
 namespace Rungs {
 
 /// Background threads, made when needed. A job never waits for another to end, so jobs may block.
@@ -28,6 +30,10 @@ public:
     /// How a job should sleep: false, and early, when the pool is shutting down.
     bool Sleep(std::chrono::milliseconds duration);
 
+    /// For a task that stands for an event which may never come, so that a job waiting for it cannot hold up
+    /// `Shutdown`. Once that has begun, the task is canceled at once.
+    void CancelAtShutdown(const Task<>& task);
+
     /// Wakes the sleepers and waits for every job posted so far. Not for a job to call.
     void Shutdown();
 
@@ -39,6 +45,7 @@ private:
     std::condition_variable stopRequested;
     std::deque<std::function<void()>> jobs;
     std::vector<std::thread> threads;
+    std::vector<Task<>> awaitedEvents;
     std::size_t idleThreads = 0;
     bool stopping = false;
 };

@@ -1,6 +1,7 @@
 #include "rx/token/token_core.h"
 
 #include "base/core/error.h"
+#include "base/core/exception_text.h"
 #include "base/tasks/thread_pool.h"
 #include "engine/core/slot.h"
 #include "engine/core/time.h"
@@ -9,43 +10,11 @@
 namespace Rungs {
 namespace {
 
-/// Releases the jobs that are blocked on a token, before the pool waits for them at the engine's end.
-class PendingTasks {
-public:
-    PendingTasks() { Slot<ThreadPool>(); }
-    ~PendingTasks() {
-        std::unique_lock lock(mutex);
-        const std::vector<Task<>> abandoned = std::move(tasks);
-        lock.unlock();
-        for (const Task<>& task : abandoned) task.Cancel();
-    }
-
-    void Add(const Task<>& task) {
-        const std::lock_guard lock(mutex);
-        if (tasks.size() == tasks.capacity()) std::erase_if(tasks, std::mem_fn(&Task<>::IsCompleted));
-        tasks.push_back(task);
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<Task<>> tasks;
-};
-
 void Complete(const Task<>& task) {
     try {
         task.RunHere();
     } catch (const InvalidOperationError&) {
         // It was canceled first.
-    }
-}
-
-std::string TextOf(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
     }
 }
 
@@ -79,7 +48,7 @@ std::optional<std::string> TokenCore::FaultToString() const {
     std::string text;
     if (fault.errorCode) text += "Error Code: " + std::to_string(*fault.errorCode) + '\n';
     if (fault.errorMessage) text += "Error Message: " + *fault.errorMessage + '\n';
-    if (fault.rawException) text += "Exception: " + TextOf(fault.rawException) + '\n';
+    if (fault.rawException) text += "Exception: " + ExceptionText(fault.rawException) + '\n';
     return text;
 }
 
@@ -151,11 +120,11 @@ void TokenCore::OnFinishTimeOut(Listener listener, float timeOut, bool useUnscal
 }
 
 Task<> TokenCore::WaitTask() {
-    PendingTasks& pending = Slot<PendingTasks>();
+    ThreadPool& pool = Slot<ThreadPool>();
     const std::lock_guard lock(objectLock);
     if (!waitTask) {
         waitTask.emplace([] {});
-        IsFinished() ? Complete(*waitTask) : pending.Add(*waitTask);
+        IsFinished() ? Complete(*waitTask) : pool.CancelAtShutdown(*waitTask);
     }
     return *waitTask;
 }
