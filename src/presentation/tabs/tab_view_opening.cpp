@@ -89,7 +89,8 @@ void TabView::InternalOpenTab(int tabIndex, bool blockInteractive, float duratio
 void TabView::InternalSnap(bool blockInteractive) {
     const int nearest = NearestTabIndex(currentSmoothTabIndex);
     InternalOpenTab(nearest, blockInteractive, SecondsToReach(nearest, snapSpeed));
-    SetCurrentTabIndex(nearest, false);
+    // Only for its error: opening has set any index in range, and a listener may have changed it since.
+    if (nearest < 0) SetCurrentTabIndex(nearest, false);
 }
 
 std::optional<TabData> TabView::InternalOpenTabById(const std::string& tabId, bool immediate,

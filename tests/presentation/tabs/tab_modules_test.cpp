@@ -8,6 +8,16 @@
 namespace Rungs::Brask::TabSystem {
 namespace {
 
+struct RemovingMotor : TabMotor {
+    void OnTabViewTransition() override {}
+    void OnTabViewAddTab(const TabData&, int) override { RemoveLastOnce(); }
+    void OnTabViewRemoveTab(const TabData&, int) override { RemoveLastOnce(); }
+    void RemoveLastOnce() {
+        if (std::exchange(armed, false)) GetTabView()->RemoveTab(GetTabView()->TabCount() - 1);
+    }
+    bool armed = false;
+};
+
 class TabModulesTest : public UiTest {
 protected:
     void Register(TypeRegistry& types) override { RegisterTabSystem(types); }
@@ -139,6 +149,20 @@ TEST_F(TabModulesTest, TheDotTravelsAlongOneDotForEachTab) {
     RunFrames();
     EXPECT_FALSE(Named("Lit").IsActive());
     EXPECT_EQ(pager->HorizontalNormalizedPosition(), 0.5f) << "a single tab";
+}
+
+TEST_F(TabModulesTest, TheDotsKeepCountWhenAnEarlierMotorRemovesTabs) {
+    Build();
+    const auto earlier = Spawn<RemovingMotor>();
+    view->RemoveTabMotor(1);
+    view->AddTabMotor(earlier);
+    view->AddTabMotor(&The<TabMotor>("Dots"));
+    earlier->armed = true;
+    AddTab();
+    EXPECT_EQ(Named("Dots").ChildCount(), 5);
+    earlier->armed = true;
+    view->RemoveTab(4);
+    EXPECT_EQ(Named("Dots").ChildCount(), 3);
 }
 
 }  // namespace

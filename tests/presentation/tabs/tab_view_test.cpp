@@ -212,6 +212,23 @@ TEST_F(TabViewTest, AFailingOrMeddlingModuleDoesNotDisturbTheOthers) {
     EXPECT_EQ(log.Take(LogKind::Exception, ""), 1) << "the tab without a content module";
 }
 
+TEST_F(TabViewTest, AListenerMayRemoveOrLeaveTheTabThatIsSnappedTo) {
+    const struct {
+        std::function<void()> meddle;
+        int current;
+    } cases[] = {{[this] { view->RemoveTab(4); }, 4}, {[this] { view->OpenTabImmediate(1); }, 1}};
+    for (const auto& row : cases) {
+        Build();
+        view->SetCurrentSmoothTabIndex(4, false);
+        AddMotor([&] {
+            view->RemoveTabMotor(0);
+            row.meddle();
+        });
+        EXPECT_NO_THROW(view->SnapTab());
+        EXPECT_EQ(view->CurrentTabIndex(), row.current);
+    }
+}
+
 TEST_F(TabViewTest, AListenerMayReplaceATransitionAtItsFirstOrLastStep) {
     for (const float at : {0, 2}) {
         Build();

@@ -36,8 +36,8 @@ void TabMotorDotSimple::OnLateFrame() {
 void TabMotorDotSimple::UpdateSelectedDot() {
     const TabView& view = *GetTabView();
     const float smooth = view.CurrentSmoothTabIndex();
-    const int before = view.NearestTabIndex(std::floor(smooth)),
-              after = view.NearestTabIndex(std::ceil(smooth));
+    const int before = view.NearestTabIndex(std::floor(smooth));
+    const int after = view.NearestTabIndex(std::ceil(smooth));
     if (view.TabCount() == 0 || after >= std::ssize(listNormalDot))
         return selectedDot->Object().SetActive(false);
     UpdateLayout();
@@ -45,14 +45,16 @@ void TabMotorDotSimple::UpdateSelectedDot() {
     selectedDot->SetPosition(from + (to - from) * (smooth - before));
 }
 
+// Both go by the counts: when an earlier motor adds or removes a tab in turn, the news comes out of order.
 void TabMotorDotSimple::OnTabViewAddTab(const TabData&, int index) {
-    if (initialized) InsertDot(index);
+    if (initialized && std::ssize(listNormalDot) < GetTabView()->TabCount()) InsertDot(index);
 }
 
 void TabMotorDotSimple::OnTabViewRemoveTab(const TabData&, int index) {
-    if (index >= std::ssize(listNormalDot)) return;
-    DestroyImmediate(&listNormalDot[index]->Object());
-    listNormalDot.erase(listNormalDot.begin() + index);
+    if (!initialized || std::ssize(listNormalDot) <= GetTabView()->TabCount()) return;
+    const auto dot = listNormalDot.begin() + std::min<int>(index, listNormalDot.size() - 1);
+    DestroyImmediate(&(*dot)->Object());
+    listNormalDot.erase(dot);
 }
 
 void TabMotorDotSimple::Fields(FieldList& fields) {

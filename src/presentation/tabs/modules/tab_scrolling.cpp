@@ -50,8 +50,7 @@ float TabInteractiveScrollViewSimple::GetSmoothTabIndex(float normalizedPosition
 
 void TabInteractiveScrollViewSimple::CheckSnapOrMoveToNext() {
     TabView& view = *GetTabView();
-    // A held finger stops ordinary transitions, so this one is forced, or a button on the page has just begun
-    // it.
+    // A held finger stops ordinary transitions, so one that runs is forced or was just begun by a button.
     if (!scrollView->IsHorizontal() || view.IsInTransition()) return;
     const float velocity = scrollView->Velocity().x, smooth = view.CurrentSmoothTabIndex();
     if (std::abs(velocity) < kSlowestFling) {
