@@ -93,12 +93,14 @@ void ScrollViewAdapter::SetTotalCell(int total) {
 
 void ScrollViewAdapter::SetVerticalNormalizedPosition(float pos) {
     InitIfNeed();
+    tweenerVerticalNormalizedPos.Kill();
     scrollView->SetVerticalNormalizedPosition(pos);
     UpdateAllRowToView();
 }
 
 void ScrollViewAdapter::ScrollVerticalToCell(int cellIndex, float anchorWithViewPort) {
     InitIfNeed();
+    tweenerVerticalNormalizedPos.Kill();
     const int row = columnCount > 0 ? cellIndex / columnCount : 0;
     const float depth = cellSize.y + padding.top + rowSize.y * row - padding.bottom;
     ScrollViewExtension::ScrollVerticalTo(*scrollView, Vec3(0, -depth, 0), anchorWithViewPort);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -37,7 +37,7 @@ public:
 
     /// Resizes the content, but fills no cell.
     void SetTotalCell(int total);
-    /// Also glides back to the end of a list that is scrolled beyond it.
+    /// Also glides back to the end of a list that is scrolled beyond it, until a jump says otherwise.
     void UpdateCellValueAllRow();
     /// Jumps: 1 is the top and 0 the bottom.
     void SetVerticalNormalizedPosition(float pos);
@@ -58,8 +58,7 @@ public:
 private:
     struct Row {
         Ref<UiRect> rect;
-        /// Kept rather than read from the position, which is too coarse far down a long list. Negative above
-        /// it.
+        /// Negative above the list. Kept, because positions are too coarse far down a long one.
         int index;
     };
 
@@ -92,7 +91,7 @@ private:
     bool updateSiblingIndex = false;
 
     /// The top one first.
-    std::deque<Row> rows;
+    std::vector<Row> rows;
     Vec2 rowSize{0};
     int totalCell = 0;
     bool inited = false;

@@ -140,6 +140,20 @@ TEST_F(ScrollViewAdapterTest, GlidesBackFromBeyondTheEnd) {
     EXPECT_NEAR(view.VerticalNormalizedPosition(), 0, 1e-5);
 }
 
+TEST_F(ScrollViewAdapterTest, AJumpIsNotUndoneByTheGlideBack) {
+    const std::function<void()> jumps[] = {[this] { list->SetVerticalNormalizedPosition(1); },
+                                           [this] { list->ScrollVerticalToCell(30, 0); }};
+    for (const auto& jumpToTop : jumps) {
+        Build(600);
+        list->SetVerticalNormalizedPosition(0);
+        list->SetTotalCell(300);
+        list->UpdateCellValueAllRow();
+        jumpToTop();
+        RunSeconds(1);
+        EXPECT_EQ(CellAt(50, 50), 0);
+    }
+}
+
 TEST_F(ScrollViewAdapterTest, NoColumnsOrNoRowHeightShowNothing) {
     for (const char* fields : {R"(, "columnCount": 0)", R"(, "cellSize": [100, 0])"}) {
         Build(100, fields);
