@@ -35,6 +35,26 @@ TEST_F(TimingExtensionsTest, AnAnimationReportsItsEndOnlyOnceItsTransitionIsOver
     EXPECT_EQ(calls, 1) << "only the short name counts";
 }
 
+TEST_F(TimingExtensionsTest, TriggersAreTakenBackAndLayerWeightsTweened) {
+    using namespace AnimatorExtension;
+    WriteAsset("Door.json", R"({"$type": "AnimationGraph", "triggers": ["knock", "open"], "layers": [
+        {"states": [{"name": "Shut"}, {"name": "Open"}], "transitions": [{"to": "Open", "trigger": "open"}]},
+        {"name": "Glow", "weight": 0.5, "states": [{"name": "Lit"}]}]})");
+    AnimationPlayer& door =
+        *InstantiateJson(R"({"AnimationPlayer": {"graph": "Door"}})")->GetComponent<AnimationPlayer>();
+    door.SetTrigger("open");
+    ResetAllTrigger(door);
+    DoLayerWeight(door, 1, 1, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_EQ(door.CurrentState().name, "Shut");
+    EXPECT_NEAR(door.LayerWeight(1), 0.75, 0.02);
+
+    RunSeconds(0.6);
+    DoLayerWeight(door, 1, 0.2f, 0, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_NEAR(door.LayerWeight(1), 0.1, 0.02);
+}
+
 TEST_F(TimingExtensionsTest, TimersKeepTheirOwnClock) {
     Component& host = SceneObject::Create()->GetTransform();
     std::string fired;
