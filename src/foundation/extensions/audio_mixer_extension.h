@@ -2,8 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 
-// Volumes from 0 to 1 on a mixer's exposed parameter: they run evenly from -30 to 0 decibels, and 0 is
-// silence.
+// Volumes from 0 to 1 on a mixer's exposed parameter: evenly from -30 to 0 decibels, but 0 is silence.
 namespace Rungs::AudioMixerExtension {
 
 void SetVolume(AudioMixer& audioMixer, std::string_view name, float volume);

@@ -13,8 +13,7 @@ float GetHeightCameraInWorldCoords(const Camera& camera, float width);
 Vec2 GetLeftLimitPoint(const Camera& camera, float height);
 Vec2 GetRightLimitPoint(const Camera& camera, float height);
 
-/// How far `pos` lies along the camera's forward axis, measured from the world's origin and not from the
-/// camera.
+/// How far `pos` lies along the camera's forward axis, from the world's origin and not from the camera.
 float CalculateDeptOfPos(const Camera& camera, Vec3 pos);
 
 }  // namespace Rungs::CameraExtension

@@ -63,10 +63,9 @@ void FollowTarget(Body2D& rigidbody2D, const Transform& target, float maxFollowS
 }
 
 void VelocityYTowards(Body2D& rigidbody2D, float velY, float maxDelta) {
-    const float gap = velY - rigidbody2D.Velocity().y;
-    SetVelocityY(rigidbody2D, std::abs(gap) <= maxDelta
-                                  ? velY
-                                  : rigidbody2D.Velocity().y + (gap < 0 ? -maxDelta : maxDelta));
+    const float now = rigidbody2D.Velocity().y;
+    const float step = velY < now ? -maxDelta : maxDelta;
+    SetVelocityY(rigidbody2D, std::abs(velY - now) <= maxDelta ? velY : now + step);
 }
 
 }  // namespace Rigidbody2DExtension

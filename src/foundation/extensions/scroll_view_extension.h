@@ -6,8 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
 
-// `anchorWithViewPort` is where in the viewport the place is to end up, as a fraction from its left or bottom
-// edge.
+// `anchorWithViewPort` is where the place is to end up, as a fraction of the viewport from its lower left.
 namespace Rungs::ScrollViewExtension {
 
 inline constexpr float kViewportCenter = 0.5f;

@@ -37,8 +37,8 @@ private:
 };
 
 /// Short notices that go away by themselves. Each kind, `Derived`, has one instance, which outlives scene
-/// loads: the first to be created, or else a copy of the setting's template or the default one. Main thread
-/// only.
+/// loads: the first to be created, or else a copy of the setting's template or the default one.
+/// Main thread only.
 template <class Derived, class MessageType = ToastMessage>
 class Toast : public ToastBase {
 public:

@@ -1,7 +1,5 @@
 #include "presentation/toast/toast_multiple.h"
 
-#include <ranges>
-
 #include "engine/essentials.h"
 #include "engine/tween/tweens.h"
 
@@ -21,9 +19,9 @@ void ToastMultiple::Show_Core(const Message& message) {
 
 void ToastMultiple::MakeRoom() {
     float y = RectOf(*board.messageModel).AnchoredPosition().y;
-    for (const Ref<UiRect>& notice : std::views::reverse(board.Notices())) {
-        y += notice->SizeDelta().y + kGap;
-        Tweens::AnchoredPositionY(notice, y, kMoveSeconds).SetRealTime();
+    for (auto notice = board.Notices().rbegin(); notice != board.Notices().rend(); ++notice) {
+        y += (*notice)->SizeDelta().y + kGap;
+        Tweens::AnchoredPositionY(*notice, y, kMoveSeconds).SetRealTime();
     }
 }
 

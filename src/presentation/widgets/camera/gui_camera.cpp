@@ -2,7 +2,7 @@
 
 #include "engine/essentials.h"
 #include "engine/ui/canvas.h"
-#include "foundation/singleton/registered_instance.h"
+#include "presentation/lookup/register_instance.h"
 
 namespace Rungs::Brask::UI {
 namespace {
@@ -20,13 +20,7 @@ void GUICamera::Init() {
 }
 
 void GUICamera::OnCreate() {
-    if (Instance()) {
-        Log::Info("Chỉ có một GUICamera được tồn tại ---> Xóa");
-        return Destroy(&Object());
-    }
-    RegisteredInstance<GUICamera>::Get() = this;
-    Object().KeepAcrossLoads();
-    Init();
+    if (RegisterInstance(*this, "Chỉ có một GUICamera được tồn tại ---> Xóa")) Init();
 }
 
 bool SetGUICameraForCanvas::CheckAndSet() {

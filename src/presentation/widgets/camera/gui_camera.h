@@ -4,8 +4,7 @@
 
 namespace Rungs::Brask::UI {
 
-/// Marks the one camera of the interface. The first is kept across scene loads; a later one destroys its
-/// object.
+/// Marks the one camera of the interface. The first outlives scene loads; a later one destroys its object.
 class GUICamera final : public Component {
 public:
     static Ref<GUICamera> Instance();

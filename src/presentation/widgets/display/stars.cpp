@@ -18,8 +18,8 @@ void DisplayStar::SetStar(int count) {
         if (rect && &rect->Object() != &Object()) DestroyImmediate(&rect->Object());
     }
 
-    const int perLevel = std::max(numberStarPerLevel, 1),
-              levels = static_cast<int>(starLevelTemplates.size());
+    const int perLevel = std::max(numberStarPerLevel, 1);
+    const int levels = static_cast<int>(starLevelTemplates.size());
     int level = LevelOf(count, perLevel);
     if (level >= levels) {
         Log::Error("Không có star template cho mức: " + std::to_string(level) + " (" + Object().Path() + ")");
@@ -51,8 +51,8 @@ void DisplayStar::Fields(FieldList& fields) {
 }
 
 void DisplayStarUseChild::SetStar(int count) {
-    const int perLevel = static_cast<int>(listStarImage.size()),
-              levels = static_cast<int>(spriteLevels.size()) - 1;
+    const int perLevel = static_cast<int>(listStarImage.size());
+    const int levels = static_cast<int>(spriteLevels.size()) - 1;
     numberStar = std::clamp(count, 0, perLevel * std::max(levels, 0));
     if (perLevel == 0 || levels < 0) return;
 

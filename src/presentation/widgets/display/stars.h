@@ -4,8 +4,7 @@
 
 #include "engine/ui/image.h"
 
-// A count is shown as one row of stars: each time the row is full, it starts again with stars of the next
-// level.
+// A count is shown as one row of stars: a full row starts again with stars of the next level.
 namespace Rungs::Brask::UI {
 
 /// Builds the row from templates, in place of all the rectangles below it.
