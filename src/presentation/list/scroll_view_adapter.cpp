@@ -1,5 +1,6 @@
 #include "presentation/list/scroll_view_adapter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/essentials.h"
@@ -132,7 +133,7 @@ void ScrollViewAdapter::Place(Row& row, int index) {
 
 ScrollViewAdapter::Row ScrollViewAdapter::Recycle(bool downwards) {
     const int index = downwards ? rows.back().index + 1 : rows.front().index - 1;
-    std::ranges::rotate(rows, downwards ? rows.begin() + 1 : rows.end() - 1);
+    std::rotate(rows.begin(), downwards ? rows.begin() + 1 : rows.end() - 1, rows.end());
     Row& moved = downwards ? rows.back() : rows.front();
     Place(moved, index);
     return moved;
