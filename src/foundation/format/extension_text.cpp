@@ -71,6 +71,7 @@ std::string base64(std::string_view text) {
 
 std::string ListIntToString(const std::vector<int>& numbers) {
     std::vector<std::string> texts;
+    texts.reserve(numbers.size());
     for (const int number : numbers) texts.push_back(FormatValue(number, {}, CurrentCulture()));
     return Join(texts, ",");
 }
