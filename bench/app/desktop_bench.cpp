@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/core/error.h"
 #include "bench/support/target.h"
 #include "data/prefs/pref_saver.h"
 #include "tests/support/temp_folder.h"
