@@ -33,8 +33,7 @@ public:
     static int CountWindowOpen();
     static int CountWindowOpen(std::string_view ignoreWindow);
 
-    /// Opens the window `delay` seconds after the next scene has loaded. A later call replaces an earlier
-    /// one.
+    /// Opens the window `delay` seconds after the next scene has loaded. Only the latest call counts.
     static void OpenWindowWhenSceneLoaded(std::string name, float delay = 0,
                                           bool delayIgnoreTimeScale = true);
     static void OpenWindowImmediateWhenSceneLoaded(std::string name, float delay = 0,
@@ -49,6 +48,8 @@ public:
     /// Takes the window and the name of its own object; a file that leaves them out gets the same.
     void Reset();
 
+    /// Before the window, whose first action may deactivate the object.
+    int ExecutionOrder() const override { return -1; }
     void OnCreate() override { WindowManager::RegisterWindow(windowName, window); }
     void Fields(FieldList& fields) override;
 

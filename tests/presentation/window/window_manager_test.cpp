@@ -66,6 +66,15 @@ TEST_F(WindowManagerTest, ASceneWindowKeepsItsNameForAsLongAsItLives) {
     EXPECT_EQ(WindowManager::GetWindow("second"), third);
 }
 
+TEST_F(WindowManagerTest, ASceneWindowThatClosesOnCreationCanStillBeOpenedByName) {
+    const Ref<SceneObject> rules = InstantiateJson(R"({"name": "Rules",
+        "Window": {"firstAction": {"when": "Created", "actionType": "CloseImmediate"}},
+        "AddToWindowManagerRuntime": {}})");
+    EXPECT_FALSE(rules->IsActive());
+    WindowManager::OpenWindow("rules");
+    EXPECT_TRUE(rules->IsActive());
+}
+
 TEST_F(WindowManagerTest, OnlyTheLatestRequestWaitsForASceneAndOnlyForOne) {
     WindowManager::OpenWindowImmediateWhenSceneLoaded("first prize", 0, true);
     WindowManager::OpenWindowWhenSceneLoaded("second", 1, true);
