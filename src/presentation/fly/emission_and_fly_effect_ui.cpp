@@ -129,6 +129,7 @@ Vec2 EmissionAndFlyEffectUI::RandomEmissionOffset() const {
 }
 
 void EmissionAndFlyEffectUI::Fields(FieldList& fields) {
+    if (fields.IsLoading()) Reset();
     fields("cellContainer", cellContainer);
     fields("cellTemplate", cellTemplate);
     fields("defaultMaxCell", defaultMaxCell);

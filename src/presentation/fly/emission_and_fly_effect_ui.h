@@ -49,7 +49,7 @@ public:
     void TweenCell(const Ref<SceneObject>& cell, int cellCount, int cellIndex, std::int64_t cellValue,
                    Vec3 localDestination, CellCallback onCellFinished, std::shared_ptr<RefInt> counter);
 
-    /// For setting up a new effect: its own rectangle becomes the container.
+    /// Takes its own rectangle as the container; a file that leaves it out gets the same.
     void Reset() { cellContainer = UiRect::Of(Object()); }
     void Fields(FieldList& fields) override;
 

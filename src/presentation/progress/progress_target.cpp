@@ -43,7 +43,12 @@ float ProgressUtility::GetTargetVariableValue(const Progressor& progressor, Targ
     return progressor.Progress();
 }
 
+void ProgressTarget::Fields(FieldList& fields) {
+    if (fields.IsLoading()) Reset();
+}
+
 void ProgressShareTarget::Fields(FieldList& fields) {
+    ProgressTarget::Fields(fields);
     fields("targetProgress", targetProgress);
 }
 

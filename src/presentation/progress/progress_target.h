@@ -43,9 +43,10 @@ float GetTargetVariableValue(const Progressor& progressor, TargetVariable target
 class ProgressTarget : public Component {
 public:
     virtual void UpdateTarget(const Progressor& progressor) = 0;
-    /// For setting up a new view: takes the component to control from the view's own object, where that makes
-    /// sense.
+    /// A kind that controls one component takes it from its own object here. A file that leaves the component
+    /// out gets the same.
     virtual void Reset() {}
+    void Fields(FieldList& fields) override;
 };
 
 /// A view of one of the four progresses.

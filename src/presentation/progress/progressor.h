@@ -84,8 +84,7 @@ public:
     /// A view that throws ends the pass.
     void UpdateProgressTarget() const;
 
-    /// Lets the animate value glide to the value, from the next frame on. A disabled bar waits until it is
-    /// enabled.
+    /// Lets the animate value glide to the value, from the next frame on. A disabled bar waits.
     void StartAnimateValueMachine();
     void StopAnimateValueMachine() { StopRoutine(smoothing); }
 

@@ -13,6 +13,7 @@ void ProgressTargetText::UpdateTarget(const Progressor& progressor) {
 }
 
 void ProgressTargetText::Fields(FieldList& fields) {
+    ProgressTarget::Fields(fields);
     fields("targetVariable", targetVariable);
     fields("multiplier", multiplier);
     fields("textFormat", textFormat);
@@ -25,6 +26,7 @@ void ProgressTargetTextValueAndMaxValueSimple::UpdateTarget(const Progressor& pr
 }
 
 void ProgressTargetTextValueAndMaxValueSimple::Fields(FieldList& fields) {
+    ProgressTarget::Fields(fields);
     fields("targetValue", targetValue);
     fields("textFormat", textFormat);
     fields("textLabel", textLabel);

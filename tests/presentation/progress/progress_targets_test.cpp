@@ -19,28 +19,19 @@ protected:
             InstantiateJson(R"({"UiRect": {}, "Progressor": {}, )" + members + "}");
         const Ref<Progressor> bar = object->GetComponent<Progressor>();
         bar->SetValue(value);
-        for (const auto& view : object->GetComponents<ProgressTarget>()) {
-            view->Reset();
-            bar->AddProgressTarget(view);
-        }
+        for (const auto& view : object->GetComponents<ProgressTarget>()) bar->AddProgressTarget(view);
         return object;
     }
 };
 
 TEST_F(ProgressTargetsTest, RowsFillTheItemsWhollyPassedButAtLeastOne) {
-    std::string children, names;
-    for (const std::string name : {"\"a\"", "\"b\"", "\"c\"", "\"d\"", "\"e\""}) {
-        const char* comma = names.empty() ? "" : ",";
-        children += comma + (R"({"UiRect": {}, "Image": {}, "name": )" + name + "}");
-        names += comma + name;
-    }
-    const std::string members = R"("children": [)" + children + R"(],
-        "ProgressTargetSetActiveObject": {"listObject": [)" +
-                                names + R"(]},
-        "ProgressTargetImageChangeColor": {"listImage": [)" +
-                                names + R"(]},
-        "ProgressTargetImageChangeSprite": {"fillSprite": "Art/Icons/star", "listImage": [)" +
-                                names + "]}";
+    const std::string members = R"(
+        "ProgressTargetSetActiveObject": {"listObject": ["a", "b", "c", "d", "e"]},
+        "ProgressTargetImageChangeColor": {"listImage": ["a", "b", "c", "d", "e"]},
+        "ProgressTargetImageChangeSprite": {"listImage": ["a", "b", "c", "d", "e"], "fillSprite": "Art/Icons/star"},
+        "children": [{"name": "a", "UiRect": {}, "Image": {}}, {"name": "b", "UiRect": {}, "Image": {}},
+                     {"name": "c", "UiRect": {}, "Image": {}}, {"name": "d", "UiRect": {}, "Image": {}},
+                     {"name": "e", "UiRect": {}, "Image": {}}])";
     const struct {
         float progress;
         int filled;
