@@ -1,19 +1,13 @@
 #include "presentation/audio/audio_manager.h"
 
 #include "engine/essentials.h"
+#include "foundation/singleton/registered_instance.h"
 #include "presentation/audio/audio_source_controller_pool.h"
 
 namespace Rungs::Brask::AudioSystem {
-namespace {
-
-struct Registered {
-    Ref<AudioManager> manager;
-};
-
-}  // namespace
 
 Ref<AudioManager> AudioManager::Instance() {
-    return Slot<Registered>().manager;
+    return RegisteredInstance<AudioManager>::Get();
 }
 
 bool AudioManager::CheckRegistered() {
@@ -23,7 +17,7 @@ bool AudioManager::CheckRegistered() {
 
 void AudioManager::OnCreate() {
     if (Instance()) return DestroyImmediate(Ref<SceneObject>(&Object()));
-    Slot<Registered>().manager = this;
+    RegisteredInstance<AudioManager>::Get() = this;
     Object().KeepAcrossLoads();
 }
 

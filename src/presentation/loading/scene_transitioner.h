@@ -27,16 +27,14 @@ namespace Rungs::Brask::SceneTransitionerSystem {
 /// loads; unless it is the default one, it destroys itself once it has closed. Main thread only.
 class SceneTransitioner final : public Component {
 public:
-    /// Made on first use from the setting's template, else from the sample. Throws `AssetError` without
-    /// either.
+    /// Made on first use from the setting's template, else the sample. Throws `AssetError` without either.
     static Ref<SceneTransitioner> Default();
     static bool HasDefault();
 
     void LoadSceneAsync(const std::string& sceneName) { LoadSceneAsync(sceneName, true); }
     /// Without `allowSceneActivation` the new scene is held back until `SetAllowSceneActivation`.
     void LoadSceneAsync(const std::string& sceneName, bool allowSceneActivation);
-    /// If the window is open already, first waits up to `timeWait` seconds of game time for an app-open
-    /// advert.
+    /// If the window is open already, first waits up to `timeWait` game seconds for an app-open advert.
     void LoadSceneAsyncStart(const std::string& sceneName, float timeWait);
     /// Lets the latest load's scene in, and closes the window shortly after. Once for each load.
     void SetAllowSceneActivation();

@@ -6,8 +6,7 @@
 namespace Rungs::Brask::WindowSystem {
 
 /// Templates to start new windows from; the running game does not read it. `Canvas` ones are canvases of
-/// their own, the others go under one. `Overlay` ones shade the screen behind them and keep the pointer from
-/// it.
+/// their own, the others go under one. `Overlay` ones shade and block the screen behind them.
 class LibraryWindowTemplate final : public DataAsset {
 public:
     /// Empty when the framework's resource folder has none.

@@ -10,8 +10,7 @@
 namespace Rungs::Brask::WindowSystem {
 namespace {
 
-/// The canvases whose windows have been opened with sorting on, grouped by what makes their orders
-/// comparable.
+/// The canvases of windows opened with sorting on, grouped by what makes their orders comparable.
 class SortedCanvases {
 public:
     std::vector<Ref<Canvas>>& Beside(const Canvas& canvas, RenderMode mode, int layerId) {

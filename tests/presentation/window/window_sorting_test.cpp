@@ -10,7 +10,7 @@ class WindowSortingTest : public WindowTest {
 protected:
     static Window& Opened(int layer, const std::string& canvas = "{}", const Ref<Transform>& parent = {}) {
         const std::string json =
-            R"({"UiRect": {}, "Canvas": )" + canvas +
+            R"({"active": false, "UiRect": {}, "Canvas": )" + canvas +
             R"(, "Window": {"sortingConfig": {"useWindowSorting": true, "windowSortingLayerId": )" +
             std::to_string(layer) + "}}}";
         Window& window = *InstantiateJson(json, parent)->GetComponent<Window>();

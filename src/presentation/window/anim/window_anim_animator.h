@@ -11,8 +11,7 @@ class AnimationPlayer;
 namespace Rungs::Brask::WindowSystem {
 
 /// Poses the states of an animation player, frame by frame, at one whole state per duration; so turning round
-/// half-way takes half as long. A closing that is cut off by deactivation still finishes; an opening does
-/// not.
+/// half-way takes half as long. Deactivation finishes a closing, but not an opening.
 class WindowAnimAnimator final : public WindowAnim {
 public:
     /// Takes the player of its own object; a file that leaves it out gets the same.
