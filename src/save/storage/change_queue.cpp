@@ -67,38 +67,52 @@ void ChangeQueue::Enqueue(RecordChange change) {
 void ChangeQueue::Write(FirstFailure& failure, bool last) {
     const std::lock_guard writing(writeMutex);
     if (std::exchange(finished, finished || last)) return;
+    if (last) {
+        // No later pass can make up for a passing fault, so there is a second try, and only that one counts.
+        FirstFailure forgiven;
+        forgiven.Try([&] { WriteSnapshots(forgiven); });
+    }
+    WriteSnapshots(failure);
+}
 
+void ChangeQueue::WriteSnapshots(FirstFailure& failure) {
     std::vector<RecordChange> changes;
+    std::vector<RecordChange> removals;
     {
         const std::lock_guard lock(snapshotsMutex);
         changes.reserve(snapshots.size());
-        for (const auto& [id, change] : snapshots) changes.push_back(change);
+        for (const auto& [id, change] : snapshots)
+            (change.record.IsMissing() ? removals : changes).push_back(change);
     }
-    UpdateDatabaseToDisk(changes, failure);
-    UpdateNodeToDisk(changes, failure);
+    const bool databaseStored = UpdateDatabaseToDisk(changes, failure);
+    const bool nodesStored = UpdateNodeToDisk(changes, failure);
+    // A record that could not be written may, on the disk, still list a deleted node instead of its successor.
+    if (databaseStored && nodesStored) Store(removals, failure);
     store.Commit();
 }
 
-void ChangeQueue::UpdateDatabaseToDisk(std::vector<RecordChange>& changes, FirstFailure& failure) {
-    if (changes.empty() || changes.front().id != kDatabaseRecord) return;
-    Store({changes.data(), 1}, failure);
-    if (changes.front().stored) storedNodeIdSeq = changes.front().highestNodeId;
+bool ChangeQueue::UpdateDatabaseToDisk(std::vector<RecordChange>& changes, FirstFailure& failure) {
+    if (changes.empty() || changes.front().id != kDatabaseRecord) return true;
+    if (!Store({changes.data(), 1}, failure)) return false;
+    storedNodeIdSeq = changes.front().highestNodeId;
+    return true;
 }
 
-void ChangeQueue::UpdateNodeToDisk(std::vector<RecordChange>& changes, FirstFailure& failure) {
+bool ChangeQueue::UpdateNodeToDisk(std::vector<RecordChange>& changes, FirstFailure& failure) {
     // An id that reached the disk before a sequence that covers it could, after a crash, be handed out twice.
     std::erase_if(changes, [this](const RecordChange& change) {
         return change.id == kDatabaseRecord || change.highestNodeId > storedNodeIdSeq;
     });
-    if (!changes.empty()) Store(changes, failure);
+    return Store(changes, failure);
 }
 
-void ChangeQueue::Store(std::span<RecordChange> changes, FirstFailure& failure) {
+bool ChangeQueue::Store(std::span<RecordChange> changes, FirstFailure& failure) {
     store.Store(changes, failure);
     const std::lock_guard lock(snapshotsMutex);
     for (const RecordChange& change : changes) {
         if (change.stored && snapshots.at(change.id).serial == change.serial) snapshots.erase(change.id);
     }
+    return std::ranges::all_of(changes, &RecordChange::stored);
 }
 
 }  // namespace Rungs::Brask::SaveGameSystem::StorageServices

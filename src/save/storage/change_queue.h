@@ -38,9 +38,11 @@ public:
 
 private:
     void Enqueue(RecordChange change);
-    void UpdateDatabaseToDisk(std::vector<RecordChange>& changes, FirstFailure& failure);
-    void UpdateNodeToDisk(std::vector<RecordChange>& changes, FirstFailure& failure);
-    void Store(std::span<RecordChange> changes, FirstFailure& failure);
+    void WriteSnapshots(FirstFailure& failure);
+    /// These three say whether the store took all that it was given.
+    bool UpdateDatabaseToDisk(std::vector<RecordChange>& changes, FirstFailure& failure);
+    bool UpdateNodeToDisk(std::vector<RecordChange>& changes, FirstFailure& failure);
+    bool Store(std::span<RecordChange> changes, FirstFailure& failure);
 
     RecordStore& store;
 

@@ -6,6 +6,7 @@
 #include "engine/core/environment.h"
 #include "save/json/json_kinds.h"
 #include "save/security/pass_manager.h"
+#include "save/tree/record.h"
 
 namespace Rungs::Brask::SaveGameSystem::StorageServices {
 namespace {
@@ -44,8 +45,10 @@ void MergedStore::Open(const std::string& databaseId) {
         dictFileContent =
             layout.map == MergedLayout::Map::Json ? ParseJsonImage(text) : ParseTextToDictionary(text);
     }
-    // Without the database record, new nodes would take the ids of the old ones.
-    if (Load(kDatabaseRecord).IsMissing() && !dictFileContent.empty()) {
+    // Without the sequence, new nodes would take the ids of the old ones.
+    const SGJsonNode record = Load(kDatabaseRecord);
+    const bool hasNodes = dictFileContent.size() > (record.IsMissing() ? 0 : 1);
+    if (hasNodes && (record.IsMissing() || !record.HasKey(KeyDefine::nodeIdSequence))) {
         throw FormatError(filePath.string() + " has nodes but no database record.");
     }
     FirstFailure().Try([&] { RemoveTemporaryFiles(*files, folder); });

@@ -157,6 +157,21 @@ TEST_P(BackEndTest, AFailedFlushKeepsTheOldStateAndTheChangeStaysDue) {
     EXPECT_FALSE(database.HasChangesNeedWriteToStorage());
 }
 
+TEST_P(BackEndTest, ClosingOutlastsAPassingFault) {
+    using enum FileOperation::Kind;
+    int value = 0;
+    for (const FileOperation::Kind kind : {Write, SyncFiles, Rename, SyncFolder}) {
+        const Database database = Open();
+        Value(database).SetInt(++value);
+        disk.FailWhen([kind, failed = false](const FileOperation& operation) mutable {
+            return operation.kind == kind && !std::exchange(failed, true);
+        });
+        database.CloseDatabase();
+        disk.PowerCut();
+        EXPECT_EQ(Stored(), Holding(value));
+    }
+}
+
 TEST_P(BackEndTest, TheBackgroundWriterOutlastsAFault) {
     const Database database = Open(WriterTicks::Thread);
     disk.FailWhen(&FileOperation::IsChange);
@@ -221,7 +236,8 @@ class MergedTest : public BackEndTest {};
 TEST_P(MergedTest, DamageFailsTheOpeningAndNothingIsTouched) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"dbp.dat", std::nullopt}, {"dbp.dat", " \n"},    {"dbp.dat", "junk"},
-        {"db.dat", "a,b,c"},       {"db.dat", "a,b,a,b"}, {"db.dat", R"({"n.101":"x")"}};
+        {"db.dat", "a,b,c"},       {"db.dat", "a,b,a,b"}, {"db.dat", R"({"n.101":"x")"},
+        {"db.dat", "db,,n.101,"}, {"db.dat", R"({"db":"","n.101":""})"}};
     for (const auto& [name, content] : cases) {
         RemoveTree(disk, "/data/SaveGame");
         Value(Open()).SetInt(1);

@@ -49,6 +49,7 @@ protected:
             }
         }
         for (const char* name : {"n.101", "n.102"}) EXPECT_TRUE(stored.contains(name)) << name;
+        EXPECT_TRUE(stored.contains("n.103") || stored["db"] == after["db"]) << "removed while still listed";
     }
 
     Records before, after;
@@ -107,7 +108,7 @@ TEST_F(FaultTest, AFullDiskIsRetriedLessAndLessOften) {
     EXPECT_THAT(disk.List(Folder()), Not(testing::Contains(HasSubstr(".tmp"))));
 }
 
-TEST_F(FaultTest, OneStuckFileHoldsUpOnlyWhatDependsOnIt) {
+TEST_F(FaultTest, OneStuckFileHoldsUpOnlyRemovalsAndWhatDependsOnIt) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"n.104", {"db", "n.101", "n.102", "n.105"}}, {"db", {"n.101"}}};
     for (const auto& row : cases) {
@@ -118,9 +119,7 @@ TEST_F(FaultTest, OneStuckFileHoldsUpOnlyWhatDependsOnIt) {
         TakeTouchedFiles();
         Tick(database, 2);
         disk.FailWhen(nullptr);
-        std::vector<std::string> touched = TakeTouchedFiles();
-        std::erase(touched, "n.103");
-        EXPECT_EQ(touched, row.second) << row.first;
+        EXPECT_EQ(TakeTouchedFiles(), row.second) << row.first;
         log.Take("Injected fault");
     }
 }
