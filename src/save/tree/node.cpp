@@ -63,9 +63,14 @@ void SGNode::SetIsDeleted(bool value) const {
 
 void SGNode::Delete() const {
     const auto lock = Lock();
-    // The key may by now belong to a new node, which a stale handle must not take away.
     const SGContainer container = state->isTopLevel ? SGContainer(GetDatabase()) : Parent();
-    if (!container || (state->isDeleted && container.HasChild(state->key))) return;
+    if (!container) return;
+    // The key may by now belong to a new node, which a stale handle must not take away.
+    if (state->isDeleted) {
+        for (const SGNode& child : container) {
+            if (child.state->key == state->key && child != *this) return;
+        }
+    }
     container.DeleteChild(state->key);
 }
 

@@ -98,6 +98,8 @@ TEST_F(TreeTest, NothingDoneToADeletedNodeIsStored) {
     old.Delete();
     EXPECT_TRUE(inner.IsDeleted());
     EXPECT_EQ(inner["c"]["d"]["e"].GetInt(), 1);
+    inner["c"].Delete();
+    EXPECT_EQ(inner.ChildCount(), 0);
 
     database.SaveAllChangesImmediately();
     EXPECT_THAT(StoredRecords(),
