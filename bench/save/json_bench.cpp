@@ -36,8 +36,7 @@ double Ratio(const auto& subject, const auto& yardstick) {
 }
 
 void MeasureJson() {
-    // Keeps freed memory in the process: asking the kernel for it again can cost more than either side's
-    // work.
+    // Keeps freed memory in the process: asking the kernel for it again can cost more than the work itself.
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 

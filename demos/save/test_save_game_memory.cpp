@@ -112,6 +112,7 @@ void TestSaveGame::TestKeyDaiNgan2() {
 void TestSaveGame::TestKeyDaiNgan3() {
     for (const auto& length : kKeyLengths) {
         std::vector<std::string> keys;
+        keys.reserve(kMany);
         for (int i = 0; i < kMany; ++i) keys.push_back(Numbered(length.prefix, i));
         TimeInsertionsAndLookUps(std::string(length.name) + " cached: ",
                                  [&](int i) { return std::string_view(keys[i]); });

@@ -43,8 +43,7 @@ inline SGJsonNode Parse(std::string_view text) {
     return SGJsonNode::Parse(text);
 }
 
-/// As `Parse`, but a container that is never closed is a `FormatError`: for text that may have been cut
-/// short.
+/// For text that may have been cut short: as `Parse`, but an unclosed container is a `FormatError`.
 SGJsonNode ParseComplete(std::string_view text);
 
 }  // namespace SGJson

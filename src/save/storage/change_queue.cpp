@@ -86,7 +86,8 @@ void ChangeQueue::WriteSnapshots(FirstFailure& failure) {
     }
     const bool databaseStored = UpdateDatabaseToDisk(changes, failure);
     const bool nodesStored = UpdateNodeToDisk(changes, failure);
-    // A record that could not be written may, on the disk, still list a deleted node instead of its successor.
+    // A record that could not be written may, on the disk, still list a deleted node instead of its
+    // successor.
     if (databaseStored && nodesStored) Store(removals, failure);
     store.Commit();
 }

@@ -21,8 +21,7 @@ struct RecordChange {
     std::int64_t id = kDatabaseRecord;
     /// Missing when the record is to be removed. Nobody changes it, so any thread may read it.
     SGJsonNode record;
-    /// Of a node record, the highest node id that it brings to the disk; of the database record, its
-    /// sequence.
+    /// The highest node id that it brings to the disk; of the database record, its sequence.
     std::int64_t highestNodeId = 0;
     /// Tells this snapshot from a later one of the same record.
     std::uint64_t serial = 0;
@@ -62,8 +61,7 @@ public:
     virtual void Commit() {}
 };
 
-/// `dataFolder`/SaveGame/`layout`/db.`databaseId`. Throws `ArgumentError` for an id that would lead
-/// elsewhere.
+/// `dataFolder`/SaveGame/`layout`/db.`databaseId`. Throws `ArgumentError` for an id that leads elsewhere.
 Path DatabaseFolder(const Path& dataFolder, std::string_view layout, const std::string& databaseId);
 
 /// The record's compact text, in valid UTF-8 whatever bytes its texts hold.

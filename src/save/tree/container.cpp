@@ -142,6 +142,7 @@ bool SGContainer::TryGetChild(SGNode& child, const std::vector<std::string>& key
 bool SGContainer::TryGetChild(SGNode& child, const std::vector<FormatArg>& keys) const {
     if (keys.empty() && IsDatabase()) LogEmptyPath();
     std::vector<std::string> texts;
+    texts.reserve(keys.size());
     for (const FormatArg& key : keys) texts.push_back(FormatValue(key));
     return TryGetChild(child, texts);
 }

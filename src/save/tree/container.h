@@ -91,8 +91,7 @@ public:
 
     bool IsInitialized() const;
     void SetIsInitialized(bool value) const;
-    /// Reads the record, unless that has been done. What the storage or a bad value throws goes to the
-    /// caller.
+    /// Reads the record, unless that has been done. Passes on what the storage or a bad value throws.
     void InitializeIfNot() const;
     /// No children, and the sequences at their start.
     void SetupDefault() const;
@@ -100,8 +99,7 @@ public:
     void InitializeAllChild() const;
     void InitializeChildRange(int fromIndex, int toIndex) const;
 
-    /// Take the children from a record instead of the storage; refused, with a logged error, once
-    /// initialized.
+    /// Take the children from a record instead of the storage. Once initialized, they only log an error.
     void FromJson(std::string_view text) const;
     void FromJsonNode(const SGJsonNode& record) const { FromJsonNodeInternal(record, true); }
     void FromJsonInternal(std::string_view text, bool markChanged) const;

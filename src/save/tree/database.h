@@ -6,8 +6,7 @@
 namespace Rungs::Brask::SaveGameSystem {
 
 /// The root of a save tree. It owns its storage service, hands out node ids and is the lock of the whole
-/// tree. When the last handle to it or to any of its nodes goes, it is closed. `SaveGame` opens the usual
-/// ones.
+/// tree. It is closed when the last handle to it or to its nodes goes. `SaveGame` opens the usual ones.
 class Database : public ValueLists<SGNode> {
 public:
     /// No database.

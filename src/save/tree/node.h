@@ -99,8 +99,7 @@ public:
     DateTime TimeValue() const { return GetTime(); }
     void SetTimeValue(DateTime value) const { SetTime(value); }
 
-    /// For a storage service, which the database owns: a handle that keeps the node alive but not the
-    /// database.
+    /// For the database's own storage service: a handle that keeps the node alive but not the database.
     SGNode WithoutDatabaseOwnership() const;
     /// Tells nodes apart for as long as they are held.
     const void* Identity() const { return state.get(); }

@@ -66,8 +66,7 @@ public:
     int DeleteAllChildValue_Date(const DateMatch& match) const { return DeleteAll<Date>(match); }
     int DeleteAllChildValue_Time(const DateMatch& match) const { return DeleteAll<Time>(match); }
 
-    /// Says whether the child exists, without making it. `value` is the default if not, or if it is
-    /// `Undefined`.
+    /// Says whether the child exists, without making it. A missing or `Undefined` one gives the default.
     template <class T>
     bool TryGetChildValue(std::string_view childKey, const std::type_identity_t<T>& defaultValue,
                           T& value) const {

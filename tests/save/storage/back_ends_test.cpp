@@ -235,9 +235,10 @@ class MergedTest : public BackEndTest {};
 
 TEST_P(MergedTest, DamageFailsTheOpeningAndNothingIsTouched) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"dbp.dat", std::nullopt}, {"dbp.dat", " \n"},    {"dbp.dat", "junk"},
-        {"db.dat", "a,b,c"},       {"db.dat", "a,b,a,b"}, {"db.dat", R"({"n.101":"x")"},
-        {"db.dat", "db,,n.101,"}, {"db.dat", R"({"db":"","n.101":""})"}};
+        {"dbp.dat", std::nullopt}, {"dbp.dat", " \n"},
+        {"dbp.dat", "junk"},       {"db.dat", "a,b,c"},
+        {"db.dat", "a,b,a,b"},     {"db.dat", R"({"n.101":"x")"},
+        {"db.dat", "db,,n.101,"},  {"db.dat", R"({"db":"","n.101":""})"}};
     for (const auto& [name, content] : cases) {
         RemoveTree(disk, "/data/SaveGame");
         Value(Open()).SetInt(1);
