@@ -86,8 +86,7 @@ void ChangeQueue::WriteSnapshots(FirstFailure& failure) {
     }
     const bool databaseStored = UpdateDatabaseToDisk(changes, failure);
     const bool nodesStored = UpdateNodeToDisk(changes, failure);
-    // A record that could not be written may, on the disk, still list a deleted node instead of its
-    // successor.
+    // The old file of a record that could not be written may still list a deleted node.
     if (databaseStored && nodesStored) Store(removals, failure);
     store.Commit();
 }
