@@ -1,3 +1,4 @@
+#include "engine/render/design_screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -77,6 +78,34 @@ TEST_F(PointerTest, AButtonShowsItsStateAndIgnoresASecondFinger) {
     EXPECT_EQ(clicks, 1);
     The<CanvasGroup>("Key").SetInteractable(false);
     EXPECT_EQ(PixelAt({0, 0}), (Rgba{0, 0, 255}));
+}
+
+TEST_F(PointerTest, OnlyThePrimaryMouseButtonPresses) {
+    Show(R"({"name": "Key", "UiRect": {}, "Image": {}, "Button": {}})");
+    CountClicks();
+    const auto clickWith = [&](int button) {
+        for (const PointerAction action : {Press, Release})
+            GetPlatform().Inject(PointerEvent{action, ScreenPixels() / 2.0f, PointerEvent::kMouse, button});
+        RunFrames();
+    };
+    clickWith(1);
+    Touch(Press, {0, 0});
+    clickWith(2);
+    EXPECT_EQ(clicks, 0);
+    Touch(Release, {0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ADragThatIsLetGoDuringAPauseIsOver) {
+    const ScrollView& list = ShowList(R"(, "inertia": false)");
+    Pull({0, 0}, {0, 100}, 5);
+    GetPlatform().Inject(LifeCycleEvent::Pause);
+    RunFrames();
+    Touch(Release, {0, 100});
+    GetPlatform().Inject(LifeCycleEvent::Resume);
+    RunFrames();
+    Touch(Move, {0, 180});
+    EXPECT_NEAR(list.Content()->AnchoredPosition().y, 100, 1);
 }
 
 TEST_F(PointerTest, AKeyThatShrinksFromUnderTheFingerStillClicks) {

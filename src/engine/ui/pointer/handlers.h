@@ -3,7 +3,7 @@
 #include "base/math/vector.h"
 
 // A component derives from these to hear the pointer while it is active and enabled. The mouse counts as a
-// finger: it is over something only while its button is held. One finger is followed at a time.
+// finger: it is over something only while its primary button is held. One finger is followed at a time.
 namespace Rungs {
 
 /// In screen pixels from the bottom left.

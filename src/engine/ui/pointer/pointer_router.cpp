@@ -37,6 +37,12 @@ Ref<SceneObject> PressTargetFrom(SceneObject* object) {
     return object;
 }
 
+bool IsDown(int finger) {
+    if (finger == PointerEvent::kMouse) return Input::IsButtonHeld(0);
+    return std::ranges::any_of(Input::Touches(),
+                               [&](const Touch& touch) { return touch.pointer == finger && !touch.lifted; });
+}
+
 bool HasWandered(const PointerInfo& pointer) {
     return glm::distance(pointer.position, pointer.pressPosition) > kDragThreshold * DesignScale();
 }
@@ -87,18 +93,18 @@ void PointerRouter::RouteFrame() {
         if (const auto* touch = std::get_if<PointerEvent>(&event)) Route(*touch);
         if (const auto* wheel = std::get_if<WheelEvent>(&event)) Route(*wheel);
     }
+    // A release that came while the game was paused reached no frame.
+    if (finger && !IsDown(*finger)) Abandon();
 }
 
 void PointerRouter::Route(const PointerEvent& event) {
     if (event.pointer == PointerEvent::kMouse) mousePosition = event.position;
+    if (event.button != 0) return;
     if (finger ? *finger != event.pointer : event.action != PointerAction::Press) return;
 
     if (event.action == PointerAction::Press) {
         // A second press of the same finger means that its release was lost.
-        if (finger) {
-            Send(std::exchange(pressed, {}), &PointerHandler::OnPointerUp, pointer);
-            Release();
-        }
+        if (finger) Abandon();
         finger = event.pointer;
         pointer = {event.position, event.position};
         return Press();
@@ -163,6 +169,11 @@ void PointerRouter::Release() {
     if (clicked) Send(target, &PointerHandler::OnPointerClick, pointer);
     Send(std::exchange(dragged, {}), &DragHandler::OnDragEnd, pointer);
     HoverOver({});
+}
+
+void PointerRouter::Abandon() {
+    Send(std::exchange(pressed, {}), &PointerHandler::OnPointerUp, pointer);
+    Release();
 }
 
 void PointerRouter::HoverOver(const Ref<SceneObject>& object) {

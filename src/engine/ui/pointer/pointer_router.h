@@ -24,6 +24,8 @@ private:
     void Press();
     void Move();
     void Release();
+    /// Ends the press or the drag without a click.
+    void Abandon();
     void BeginDrag(int axis);
     /// Sends the exits and entries that put the pointer over `object`, which may be empty.
     void HoverOver(const Ref<SceneObject>& object);
