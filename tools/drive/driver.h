@@ -19,8 +19,7 @@ struct DriverOptions {
     GameOptions game;
     /// The demonstration to open instead of the game.
     std::string demo;
-    /// Runs before the first scene is loaded: the place to set preferences, or to add types and start-up
-    /// hooks.
+    /// Runs before the first scene is loaded: the place to set preferences, or to add types and hooks.
     Callback<TypeRegistry&> prepare;
 };
 
@@ -44,12 +43,11 @@ public:
     void Key(const std::string& name);
     void Pause() { Send(LifeCycleEvent::Pause); }
     void Resume() { Send(LifeCycleEvent::Resume); }
-    /// Pauses, quits and destroys the engine. Only `Seconds`, `Scene` and the `Take` calls are of use after
-    /// it.
+    /// Pauses, quits and destroys the engine. After it, only `Seconds`, `Scene` and the `Take` calls work.
     void Quit();
     bool HasQuit() const { return !engine; }
 
-    /// Every label and button that can be seen, in drawing order.
+    /// Every label and button on the screen, covered or not, in drawing order.
     std::vector<ScreenItem> Look();
     /// The topmost item whose path ends with the names in `path`, such as "buttonPlay" or
     /// "popupWin/textMoney"; other names may lie between them. Failing that, the topmost item inside such an

@@ -93,7 +93,10 @@ Json Perform(Driver& driver, const std::string& verb, const std::string& rest) {
     } else if (verb == "look") {
         Scan(rest, verb);
         added["items"] = Json::array();
-        for (const ScreenItem& item : driver.Look()) added["items"].push_back(ToJson(item));
+        for (const ScreenItem& item : driver.Look()) {
+            // A button counts as seen while it can be tapped, even if its own face lies over it.
+            if (!item.covered || item.tappable) added["items"].push_back(ToJson(item));
+        }
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         Scan(rest, verb);
         verb == "pause" ? driver.Pause() : verb == "resume" ? driver.Resume() : driver.Quit();

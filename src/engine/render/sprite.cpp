@@ -15,6 +15,8 @@ namespace Rungs {
 namespace {
 
 constexpr int kGreySteps = 8;
+/// Shapes laid over one another lose a little to rounding.
+constexpr int kSolidAlpha = 250;
 /// Beyond this many sizes the picture is probably being animated, and a raster that is close enough serves.
 constexpr std::size_t kExactSizes = 4;
 
@@ -77,6 +79,7 @@ const AtlasRegion* Sprite::Rasterise(const MeshContext& context, Vec2 shownSize)
 
     try {
         Pixels pixels = Decode(rasterSize);
+        opaque = std::ranges::all_of(pixels.data, [](Rgba pixel) { return pixel.a >= kSolidAlpha; });
         if (greyStep > 0) {
             for (Rgba& pixel : pixels.data)
                 pixel = Desaturated(pixel, static_cast<float>(greyStep) / kGreySteps);

@@ -27,6 +27,8 @@ public:
     /// In design units; a PNG has one to a pixel.
     Vec2 Size() const { return size; }
     const Edges& Border() const { return border; }
+    /// Whether nothing shows through it anywhere. False until it has been rasterised.
+    bool IsOpaque() const { return opaque; }
 
     /// The picture in the atlas, fit to be shown `shownSize` local units large. Null if it is damaged.
     const AtlasRegion* Rasterise(const MeshContext& context, Vec2 shownSize);
@@ -42,6 +44,7 @@ private:
     std::string content;
     Vec2 size{1};
     Edges border;
+    bool opaque = false;
     std::uint32_t atlasSource = 0;
     std::vector<PixelSize> rasterSizes;
 };

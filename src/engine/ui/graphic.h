@@ -48,6 +48,8 @@ public:
     virtual float PreferredHeight() { return 0; }
     /// None unless it is a label.
     virtual std::optional<ShownText> GetShownText() { return std::nullopt; }
+    /// Whether it hides all that lies behind its rectangle, unless a canvas group fades it.
+    virtual bool IsOpaque() const { return false; }
 
     void MarkMeshDirty();
     /// Also asks for a layout, because the preferred size may have changed.

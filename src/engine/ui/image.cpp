@@ -13,10 +13,6 @@ void Image::SetOverrideSprite(Ref<Sprite> value) {
     if (std::exchange(overrideSprite, value) != value) MarkMeshDirty();
 }
 
-void Image::SetFit(ImageFit value) {
-    if (std::exchange(fit, value) != value) MarkMeshDirty();
-}
-
 void Image::SetFillMethod(FillMethod value) {
     if (std::exchange(fillMethod, value) != value) MarkMeshDirty();
 }
@@ -26,12 +22,18 @@ void Image::SetFillAmount(float value) {
     if (std::exchange(fillAmount, value) != value) MarkMeshDirty();
 }
 
+bool Image::IsOpaque() const {
+    if (Alpha() * Tint().a < 1 || GetMaterial() || (fillMethod != FillMethod::None && fillAmount < 1))
+        return false;
+    return !Shown() || (Shown()->IsOpaque() && fit != ImageFit::Contain);
+}
+
 void Image::BuildMesh(Mesh& mesh, const MeshContext& context) {
     Rect area = GetRect().LocalRect();
     if (area.IsEmpty()) return;
     mesh.snapToPixels = true;
 
-    Sprite* shown = (overrideSprite ? overrideSprite : sprite).Get();
+    Sprite* shown = Shown();
     if (!shown) {
         mesh.AddQuad(area, context.atlas.White());
     } else if (fit == ImageFit::Auto && shown->Border() != Edges()) {

@@ -25,7 +25,6 @@ public:
     Ref<Sprite> OverrideSprite() const { return overrideSprite; }
     void SetOverrideSprite(Ref<Sprite> value);
 
-    void SetFit(ImageFit value);
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod value);
     float FillAmount() const { return fillAmount; }
@@ -34,12 +33,14 @@ public:
 
     float PreferredWidth() override { return sprite ? sprite->Size().x : 0; }
     float PreferredHeight() override { return sprite ? sprite->Size().y : 0; }
+    bool IsOpaque() const override;
     void Fields(FieldList& fields) override;
 
 protected:
     void BuildMesh(Mesh& mesh, const MeshContext& context) override;
 
 private:
+    Sprite* Shown() const { return (overrideSprite ? overrideSprite : sprite).Get(); }
     void AddSliced(Mesh& mesh, const MeshContext& context, Sprite& shown, const Rect& area) const;
 
     Ref<Sprite> sprite, overrideSprite;

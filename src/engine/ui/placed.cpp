@@ -80,6 +80,11 @@ void CollectChild(const SceneObject& object, const Placed& parent, std::vector<P
 
 }  // namespace
 
+bool Placed::Covers(Vec2 screenPoint) const {
+    const std::optional<Vec2> local = Unproject(toScreen, screenPoint);
+    return local && area.Contains(*local) && clip.Contains(screenPoint);
+}
+
 void CollectPlaced(UiRect& top, const Mat4& worldToScreen, std::vector<Placed>& found) {
     Placed placed{&top, top.LocalRect(), worldToScreen * top.LocalToWorld(),
                   Rect::FromCorners({0, 0}, ScreenPixels())};

@@ -8,6 +8,9 @@ namespace Rungs {
 
 /// A rectangle that draws or takes the pointer, as it lies on the screen now.
 struct Placed {
+    /// Whether the point lies on the part of it that is not clipped away.
+    bool Covers(Vec2 screenPoint) const;
+
     UiRect* rect = nullptr;
     /// Its `LocalRect()`.
     Rect area;

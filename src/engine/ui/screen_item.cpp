@@ -19,6 +19,18 @@ bool IsTappable(const SceneObject& object, Vec2 screenPoint) {
     return control && control->IsInteractable();
 }
 
+bool Hides(const Placed& front, const Rect& box) {
+    const Graphic* graphic = front.rect->roles.graphic;
+    if (!graphic || front.alpha < 1 || !graphic->IsOpaque()) return false;
+    const Rect centres = Rect::FromCorners(box.Min() + 0.5f, box.Max() - 0.5f);
+    for (const float x : {centres.x, centres.Max().x}) {
+        for (const float y : {centres.y, centres.Max().y}) {
+            if (!front.Covers({x, y})) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<ScreenItem> VisibleItems() {
@@ -30,18 +42,27 @@ std::vector<ScreenItem> VisibleItems() {
     }
 
     std::vector<ScreenItem> items;
-    for (const Placed& placed : all) {
+    for (auto inFront = all.begin(); inFront != all.end();) {
+        const Placed& placed = *inFront++;
         const Rect box = ProjectBounds(placed.toScreen, placed.area).Intersection(placed.clip);
         if (box.IsEmpty() || placed.alpha < kFaintestSeen) continue;
         const SceneObject& object = placed.rect->Object();
-        if (Running<Control>(object))
-            items.push_back({object.Path(), box, {}, IsTappable(object, box.Center())});
+        const auto item = [&] {
+            return ScreenItem{.path = object.Path(),
+                              .rect = box,
+                              .tappable = IsTappable(object, box.Center()),
+                              .covered = std::any_of(inFront, all.end(),
+                                                     [&](const Placed& front) { return Hides(front, box); })};
+        };
+        if (Running<Control>(object)) items.push_back(item());
 
         Graphic* graphic = placed.rect->roles.graphic;
         if (!graphic || graphic->Alpha() * placed.alpha < kFaintestSeen) continue;
         if (const std::optional<ShownText> label = graphic->GetShownText(); label && !label->text.empty()) {
-            items.push_back({object.Path(), box, label->text, IsTappable(object, box.Center()),
-                             label->clipped, label->missingGlyphs});
+            ScreenItem& added = items.emplace_back(item());
+            added.text = label->text;
+            added.clipped = label->clipped;
+            added.missingGlyphs = label->missingGlyphs;
         }
     }
     return items;

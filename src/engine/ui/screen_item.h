@@ -8,7 +8,7 @@
 
 namespace Rungs {
 
-/// A label or a control that can be seen, though something may lie over it.
+/// A label or a control that is drawn on the screen.
 struct ScreenItem {
     std::string path;
     /// The part that is not clipped away.
@@ -17,6 +17,8 @@ struct ScreenItem {
     std::optional<std::string> text;
     /// A tap at the centre would reach an interactable control that is this object or holds it.
     bool tappable = false;
+    /// Wholly behind one opaque picture, such as the backdrop of a loading screen.
+    bool covered = false;
     /// The text does not fit its box.
     bool clipped = false;
     int missingGlyphs = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_item.h"
 #include "platform/headless/headless_display.h"
 #include "platform/image_codec.h"
 #include "tests/support/ui_test.h"
@@ -113,6 +114,30 @@ TEST_F(DrawingTest, ALongListSkipsOnlyWhatIsReallyOutOfSight) {
     EXPECT_EQ(PixelAt({0, 0}), kRed);
     The("List").SetAnchoredPosition({0, 8000});
     EXPECT_EQ(PixelAt({0, 0}), kGreen);
+}
+
+TEST_F(DrawingTest, ALabelCountsAsCoveredOnlyWhenNoneOfItShows) {
+    WriteAsset("disc.svg", R"(<svg width="40" height="40"><circle cx="20" cy="20" r="20"/></svg>)");
+    const struct {
+        const char* cover;
+        bool covered;
+    } cases[] = {
+        {R"("UiRect": {}, "Image": {})", true},
+        {R"("UiRect": {"anchor": "Stretch"}, "Image": {"sprite": "frame", "fit": "Cover"})", true},
+        {R"("UiRect": {"x": 20}, "Image": {})", false},
+        {R"("UiRect": {}, "Image": {"sprite": "disc"})", false},
+        {R"("UiRect": {}, "Image": {"color": "#000c"})", false},
+        {R"("UiRect": {}, "Image": {"fillMethod": "FromLeft", "fillAmount": 0.5})", false},
+        {R"("UiRect": {}, "Image": {}, "CanvasGroup": {"alpha": 0.9})", false},
+        {R"("UiRect": {}, "Image": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1})", false},
+    };
+    for (const auto& [cover, covered] : cases) {
+        const auto screen =
+            Show(std::string(R"({"UiRect": {}, "TextLabel": {"text": "A"}}, {)") + cover + "}");
+        RunFrames();
+        EXPECT_EQ(VisibleItems().at(0).covered, covered) << cover;
+        DestroyImmediate(screen);
+    }
 }
 
 TEST_F(DrawingTest, BadPicturesAreNamedOnceAndTheRestIsDrawn) {

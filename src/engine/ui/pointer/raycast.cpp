@@ -2,7 +2,6 @@
 
 #include "engine/core/slot.h"
 #include "engine/render/compositor.h"
-#include "engine/render/projection.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout.h"
@@ -12,10 +11,8 @@ namespace {
 
 bool IsHit(const Placed& placed, Vec2 screenPoint) {
     const UiRect::Roles& roles = placed.rect->roles;
-    if (!placed.takesPointer || !placed.clip.Contains(screenPoint)) return false;
-    if (roles.pointerAreas == 0 && !roles.graphic->TakesPointer()) return false;
-    const std::optional<Vec2> local = Unproject(placed.toScreen, screenPoint);
-    return local && placed.area.Contains(*local);
+    return placed.takesPointer && (roles.pointerAreas > 0 || roles.graphic->TakesPointer()) &&
+           placed.Covers(screenPoint);
 }
 
 }  // namespace
