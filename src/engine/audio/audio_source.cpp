@@ -65,7 +65,7 @@ void AudioSource::Refresh() {
 }
 
 VoiceSettings AudioSource::Audible() const {
-    const float groupGain = settings.outputAudioMixerGroup ? settings.outputAudioMixerGroup->Gain() : 1;
+    const float groupGain = settings.mixerGroup ? settings.mixerGroup->Gain() : 1;
     return {.gain = settings.mute ? 0 : std::clamp(settings.volume, 0.f, 1.f) * groupGain * DistanceGain(),
             .pitch = std::clamp(settings.pitch, kLowestPitch, kHighestPitch),
             .pan = std::clamp(settings.panStereo, -1.f, 1.f),
@@ -80,7 +80,7 @@ float AudioSource::DistanceGain() const {
     const float distance = std::min(glm::length(GetTransform().Position()), far);
     if (distance <= near) return 1;
     const float gain =
-        settings.rolloffMode == AudioRolloffMode::Linear ? (far - distance) / (far - near) : near / distance;
+        settings.rolloff == Rolloff::Linear ? (far - distance) / (far - near) : near / distance;
     return std::lerp(1.f, gain, std::min(settings.spatialBlend, 1.f));
 }
 
@@ -90,7 +90,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Fields(FieldList& fields) {
     fields("clip", clip);
-    fields("outputAudioMixerGroup", settings.outputAudioMixerGroup);
+    fields("mixerGroup", settings.mixerGroup);
     fields("mute", settings.mute);
     fields("playOnStart", settings.playOnStart);
     fields("loop", settings.loop);
@@ -99,7 +99,7 @@ void AudioSource::Fields(FieldList& fields) {
     fields("pitch", settings.pitch);
     fields("panStereo", settings.panStereo);
     fields("spatialBlend", settings.spatialBlend);
-    fields("rolloffMode", settings.rolloffMode);
+    fields("rolloff", settings.rolloff);
     fields("minDistance", settings.minDistance);
     fields("maxDistance", settings.maxDistance);
     fields("bypassEffects", settings.bypassEffects);

@@ -11,11 +11,11 @@ namespace Rungs {
 class Voice;
 struct VoiceSettings;
 
-enum class AudioRolloffMode { Logarithmic, Linear };
+enum class Rolloff { Logarithmic, Linear };
 
 /// How a source sounds. A change is heard from the end of the frame's late hooks.
 struct AudioSourceSettings {
-    Ref<AudioMixerGroup> outputAudioMixerGroup;
+    Ref<AudioMixerGroup> mixerGroup;
     bool mute = false;
     /// Plays whenever the source becomes active and enabled with a clip.
     bool playOnStart = true;
@@ -29,10 +29,9 @@ struct AudioSourceSettings {
     /// From -1, left only, to 1, right only.
     float panStereo = 0;
 
-    /// From 0 to 1: how much the volume depends on the distance from the world's origin, where the listener
-    /// is.
+    /// From 0 to 1: how much the volume depends on the distance from the listener, at the world's origin.
     float spatialBlend = 0;
-    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    Rolloff rolloff = Rolloff::Logarithmic;
     float minDistance = 1, maxDistance = 500;
 
     // Kept for devices with effects, moving listeners or few channels. The desktop mixer has no use for them.

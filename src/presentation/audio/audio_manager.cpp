@@ -44,7 +44,7 @@ void AudioManager::PlayOnAudioSource(AudioSource& source, const Ref<AudioAsset>&
     if (!ValidateAudioAsset(asset) || !CheckRegistered()) return;
     source.Stop();
     source.SetClip(asset->GetAudioClip());
-    source.settings.outputAudioMixerGroup = GetAudioMixerGroup(*asset);
+    source.settings.mixerGroup = GetAudioMixerGroup(*asset);
     source.Play();
 }
 

@@ -33,11 +33,9 @@ public:
     float AudioClipLength() const { return GetAudioClip()->Length(); }
     bool Loop() const { return audioSource->settings.loop; }
     void SetLoop(bool loop) { audioSource->settings.loop = loop; }
-    const Ref<AudioMixerGroup>& OutputAudioMixerGroup() const {
-        return audioSource->settings.outputAudioMixerGroup;
-    }
+    const Ref<AudioMixerGroup>& OutputAudioMixerGroup() const { return audioSource->settings.mixerGroup; }
     void SetOutputAudioMixerGroup(const Ref<AudioMixerGroup>& group) {
-        audioSource->settings.outputAudioMixerGroup = group;
+        audioSource->settings.mixerGroup = group;
     }
 
     void Fields(FieldList& fields) override;

@@ -29,13 +29,13 @@ struct AudioSourceTest : EngineTest {
 TEST_F(AudioSourceTest, AMixerGroupIsHeardAtItsLevel) {
     const Ref<AudioMixer> mixer = Assets::Require<AudioMixer>("Audio/Mixer/Mixer");
     const Ref<AudioSource> source = Playing(3);
-    source->settings.outputAudioMixerGroup = Assets::Require<AudioMixerGroup>("Audio/Mixer/Music");
+    source->settings.mixerGroup = Assets::Require<AudioMixerGroup>("Audio/Mixer/Music");
 
     mixer->SetFloat("SFX", -80);
     EXPECT_NEAR(HeardDb(), 0, 0.1);
     mixer->SetFloat("Music", -15);
     EXPECT_NEAR(HeardDb(), -15, 0.1);
-    source->settings.outputAudioMixerGroup->parent->volumeDb = -5;
+    source->settings.mixerGroup->parent->volumeDb = -5;
     EXPECT_NEAR(HeardDb(), -20, 0.1);
     mixer->SetFloat("Music", -80);
     EXPECT_LT(HeardDb(), -100);
@@ -47,12 +47,11 @@ TEST_F(AudioSourceTest, SettingsChangeWhatIsHeard) {
         const char* name;
         AudioSourceSettings settings;
         double decibels;
-    } cases[] = {
-        {"volume", {.volume = 0.1f}, -20},
-        {"muted", {.mute = true}, -180},
-        {"panned away", {.panStereo = 0.9f}, -20},
-        {"distant", {.spatialBlend = 1}, -20},
-        {"linear", {.spatialBlend = 1, .rolloffMode = AudioRolloffMode::Linear, .maxDistance = 19}, -6.02}};
+    } cases[] = {{"volume", {.volume = 0.1f}, -20},
+                 {"muted", {.mute = true}, -180},
+                 {"panned away", {.panStereo = 0.9f}, -20},
+                 {"distant", {.spatialBlend = 1}, -20},
+                 {"linear", {.spatialBlend = 1, .rolloff = Rolloff::Linear, .maxDistance = 19}, -6.02}};
     for (const auto& [name, settings, decibels] : cases) {
         const Ref<AudioSource> source = Playing(1);
         source->GetTransform().SetPosition({6, 8, 0});

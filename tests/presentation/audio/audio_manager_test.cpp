@@ -82,7 +82,7 @@ TEST_F(AudioTest, ReportsWhatItCannotPlay) {
     AudioAssetExtension::PlayOnAudioSource(Tone(1, 77), *own);
     EXPECT_EQ(log.Take("Cannot find audio group with id: 77"), 1);
     EXPECT_TRUE(own->IsPlaying());
-    EXPECT_FALSE(own->settings.outputAudioMixerGroup);
+    EXPECT_FALSE(own->settings.mixerGroup);
 
     DestroyImmediate(AudioManager::Instance());
     EXPECT_FALSE(AudioManager::Play(Tone(1)));
