@@ -12,8 +12,7 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// The size to draw at: `NativeSize()`, scaled down to the resolution cap if there is one. At least 1
-    /// by 1.
+    /// The size to draw at: `NativeSize()`, scaled down to any resolution cap. At least 1 by 1.
     PixelSize ScreenSize() const;
     /// Keeps `ScreenSize()` within `cap`, in the screen's own proportions. The display's mode never changes.
     void SetResolutionCap(std::optional<PixelSize> cap) { resolutionCap = cap; }

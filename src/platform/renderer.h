@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "platform/pixels.h"
@@ -28,8 +27,7 @@ struct RenderCounters {
     std::int64_t drawCalls = 0, triangles = 0, presents = 0;
 };
 
-/// Draws textured triangles. Alpha is never premultiplied, and textures are sampled bilinearly. Main thread
-/// only.
+/// Draws textured triangles. Alpha is never premultiplied, and sampling is bilinear. Main thread only.
 class Renderer {
 public:
     /// No side of a texture may be longer.
@@ -43,17 +41,13 @@ public:
     virtual void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Starts a frame of `size` pixels filled with `background`, with no scissor. The frame is shown
-    /// stretched over the display's portrait area, between black bands; `Display::ScreenSize()` is the size
-    /// to ask for.
+    /// Starts a frame of `size` pixels filled with `background`. The frame is shown stretched over the
+    /// display's portrait area, between black bands; `Display::ScreenSize()` is the size to ask for.
     virtual void BeginFrame(PixelSize size, Rgba background) = 0;
-    /// Keeps later draws inside a rectangle of the frame.
-    virtual void SetScissor(std::optional<PixelRect> scissor) = 0;
     /// One draw call: three indices a triangle, of either winding.
     virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
-    /// Shows the frame. It stays on screen, also when the window is uncovered, until the next one is
-    /// presented.
+    /// Shows the frame. It stays on screen until the next one, also when the window is uncovered.
     virtual void Present() = 0;
 
     /// The frame presented last; empty before the first. Slow.

@@ -10,14 +10,15 @@ namespace {
 
 constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
-void Fill(Renderer& renderer, TextureId texture, Rgba color, BlendMode blend = BlendMode::Alpha) {
+void Fill(Renderer& renderer, TextureId texture, Rgba color, BlendMode blend = BlendMode::Alpha,
+          float top = 0) {
     const Vertex corners[] = {
-        {0, 0, color, 0, 0}, {8, 0, color, 1, 0}, {8, 8, color, 1, 1}, {0, 8, color, 0, 1}};
+        {0, top, color, 0, 0}, {8, top, color, 1, 0}, {8, 8, color, 1, 1}, {0, 8, color, 0, 1}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     renderer.DrawTriangles(texture, corners, indices, blend);
 }
 
-TEST(Renderer, DrawsTexturesScissorsAndBlends) {
+TEST(Renderer, DrawsTexturesAndBlends) {
     HeadlessRenderer renderer;
     const TextureId texture = renderer.CreateTexture({8, 8});
     renderer.UpdateTexture(texture, 0, 0, Pixels(4, 2, kRed));
@@ -25,10 +26,7 @@ TEST(Renderer, DrawsTexturesScissorsAndBlends) {
 
     renderer.BeginFrame({8, 8}, kBlue);
     Fill(renderer, texture, {});
-    renderer.SetScissor(PixelRect{6, 5, 2, 3});
-    Fill(renderer, TextureId::None, kGreen, BlendMode::Additive);
-    renderer.SetScissor(PixelRect{2, 2, 0, 0});
-    Fill(renderer, TextureId::None, kBlack);
+    Fill(renderer, TextureId::None, kGreen, BlendMode::Additive, /*top=*/5);
     renderer.Present();
     // Neither of these touches the frame that is on screen.
     renderer.DestroyTexture(texture);
@@ -37,7 +35,7 @@ TEST(Renderer, DrawsTexturesScissorsAndBlends) {
     const Pixels screen = renderer.ReadPixels();
     ASSERT_EQ(screen.Size(), (PixelSize{8, 8}));
     EXPECT_EQ(screen.At(1, 0), kRed);
-    EXPECT_EQ(screen.At(1, 6), kBlue);
+    EXPECT_EQ(screen.At(1, 4), kBlue);
     EXPECT_EQ(screen.At(7, 7), (Rgba{0, 255, 255}));
     EXPECT_EQ(screen.At(7, 4), kBlue);
 }

@@ -25,8 +25,7 @@ public:
     };
 
     AnimationRun() = default;
-    /// `graph` must outlive the run. A track that finds nothing to animate under `root` is logged and left
-    /// out.
+    /// `graph` must outlive the run. A track with nothing to animate under `root` is logged and left out.
     AnimationRun(const AnimationGraph& graph, SceneObject& root);
 
     /// Throws `IndexError`.

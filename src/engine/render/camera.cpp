@@ -89,7 +89,6 @@ void Camera::Fields(FieldList& fields) {
     fields("orthographic", orthographic);
     fields("orthographicSize", orthographicSize);
     fields("fieldOfView", fieldOfView);
-    fields("nearClipPlane", nearClipPlane);
     fields("depth", depth);
     fields("background", background);
 }

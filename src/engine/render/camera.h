@@ -21,7 +21,6 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees);
-    float NearClipPlane() const { return nearClipPlane; }
     /// What a camera of greater depth shows is drawn later.
     float Depth() const { return depth; }
     Color Background() const { return background; }
@@ -47,7 +46,6 @@ private:
     bool orthographic = true;
     float orthographicSize = 5;
     float fieldOfView = 60;
-    float nearClipPlane = 0.3f;
     float depth = 0;
     Color background{0, 0, 0, 1};
 };

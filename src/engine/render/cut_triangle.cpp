@@ -1,13 +1,16 @@
 #include "engine/render/cut_triangle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Rungs {
 namespace {
 
 MeshVertex Between(const MeshVertex& from, const MeshVertex& to, float t) {
-    const auto mix = [t](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * t + 0.5f); };
+    const auto mix = [t](float a, float b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+    };
     return {from.position + (to.position - from.position) * t,
             {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
              mix(from.color.a, to.color.a)},

@@ -24,7 +24,6 @@ public:
     Material() = default;
     explicit Material(Ref<Shader> shader) : shader(std::move(shader)) {}
 
-    Ref<Shader> GetShader() const { return shader; }
     /// The picture for meshes that bring none of their own.
     Ref<Sprite> MainTexture() const { return mainTexture; }
 

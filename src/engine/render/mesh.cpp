@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Rungs {
 
@@ -53,7 +54,7 @@ Rgba ToRgba(Color color) {
 Rgba Desaturated(Rgba color, float amount) {
     const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     const auto mix = [&](float channel) {
-        return static_cast<std::uint8_t>(channel + (brightness - channel) * amount + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(channel + (brightness - channel) * amount));
     };
     return {mix(color.r), mix(color.g), mix(color.b), color.a};
 }

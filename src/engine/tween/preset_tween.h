@@ -10,8 +10,7 @@ namespace Rungs {
 
 /// A tween of its own object that is set up in a template, for code to play and stop:
 ///
-///     "PresetTween": {"property": "Alpha", "to": 0.3, "duration": 0.2, "loops": -1, "loopMode":
-///     "ThereAndBack"}
+///     "PresetTween": {"property": "Alpha", "to": 0.3, "loops": -1, "loopMode": "ThereAndBack"}
 ///
 /// It stands still while the component is not active and enabled.
 class PresetTween final : public Component {

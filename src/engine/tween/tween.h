@@ -9,8 +9,7 @@ namespace Rungs {
 /// killed, and quietly when its target is destroyed. The handle is then false and its methods do nothing.
 /// What a callback throws is logged. Main thread only.
 ///
-///     pop = Tweens::Scale(&GetTransform(), 1, 0.15f).SetEase(Ease::OutBack).OnComplete({this,
-///     &Card::OnShown});
+///     pop = Tweens::Scale(card, 1, 0.15f).SetEase(Ease::OutBack).OnComplete({this, &Hand::OnShown});
 class Tween {
 public:
     Tween() = default;

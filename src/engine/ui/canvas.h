@@ -39,8 +39,7 @@ public:
 
     /// None for an overlay. A world-space canvas without a camera uses the main one.
     Ref<Camera> RenderCamera() const override;
-    /// What it draws or takes the pointer with, back to front. Good until the next call or change to the
-    /// scene.
+    /// What it draws or takes the pointer with, back to front. Good until the next call or any change.
     std::span<const Placed> Contents();
     void Draw(Compositor& compositor) override;
 

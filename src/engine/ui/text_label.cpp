@@ -42,15 +42,6 @@ void TextLabel::SetMarkup(bool value) {
     if (std::exchange(markup, value) != value) Reshape();
 }
 
-void TextLabel::SetWeight(FontWeight value) {
-    if (std::exchange(weight, value) != value) Reshape();
-}
-
-void TextLabel::SetFormat(const TextFormat& value) {
-    format = value;
-    MarkContentDirty();
-}
-
 void TextLabel::Reshape() {
     content.reset();
     MarkContentDirty();

@@ -26,10 +26,8 @@ public:
     /// Turn it off for text from outside, in which a tag is just characters.
     bool HasMarkup() const { return markup; }
     void SetMarkup(bool value);
-    void SetWeight(FontWeight value);
 
     const TextFormat& GetFormat() const { return format; }
-    void SetFormat(const TextFormat& value);
 
     /// With no wrapping and no shrinking.
     float PreferredWidth() override;

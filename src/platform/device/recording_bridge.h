@@ -13,7 +13,6 @@ class RecordingBridge : public PlatformBridge {
 public:
     /// The most recent calls, oldest first.
     const std::deque<PlatformCall>& Calls() const { return calls; }
-    void ClearCalls() { calls.clear(); }
     /// Fixes what the field or method `name` gives.
     void SetResult(const std::string& name, PlatformValue result) { results[name] = std::move(result); }
 

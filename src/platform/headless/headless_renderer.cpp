@@ -43,17 +43,12 @@ void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background) {
     building.draws.clear();
     building.vertices.clear();
     building.indices.clear();
-    scissor.reset();
-}
-
-void HeadlessRenderer::SetScissor(std::optional<PixelRect> rect) {
-    scissor = rect;
 }
 
 void HeadlessRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices, BlendMode blend) {
     CountDraw(indices);
-    building.draws.push_back({texture == TextureId::None ? nullptr : textures.at(texture), scissor, blend,
+    building.draws.push_back({texture == TextureId::None ? nullptr : textures.at(texture), blend,
                               vertices.size(), indices.size()});
     building.vertices.insert(building.vertices.end(), vertices.data(), vertices.data() + vertices.size());
     building.indices.insert(building.indices.end(), indices.data(), indices.data() + indices.size());
@@ -93,7 +88,6 @@ Pixels HeadlessRenderer::ReadPixels() {
     std::span<const Vertex> vertices = shown.vertices;
     std::span<const int> indices = shown.indices;
     for (const Draw& draw : shown.draws) {
-        renderer.SetScissor(draw.scissor);
         renderer.DrawTriangles(Upload(draw.texture), vertices.first(draw.vertexCount),
                                indices.first(draw.indexCount), draw.blend);
         vertices = vertices.subspan(draw.vertexCount);

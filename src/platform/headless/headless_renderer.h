@@ -20,7 +20,6 @@ public:
     void DestroyTexture(TextureId texture) override;
 
     void BeginFrame(PixelSize size, Rgba background) override;
-    void SetScissor(std::optional<PixelRect> scissor) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha) override;
     void Present() override;
@@ -42,7 +41,6 @@ private:
     struct Draw {
         /// Shared, because the frame on screen outlasts the destruction of its textures.
         std::shared_ptr<Texture> texture;
-        std::optional<PixelRect> scissor;
         BlendMode blend;
         std::size_t vertexCount, indexCount;
     };
@@ -61,7 +59,6 @@ private:
 
     std::unordered_map<TextureId, std::shared_ptr<Texture>> textures;
     std::uint32_t lastTextureId = 0;
-    std::optional<PixelRect> scissor;
     Frame building, shown;
     std::unique_ptr<Rasteriser> rasteriser;
 };

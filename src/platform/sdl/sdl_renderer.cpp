@@ -58,21 +58,14 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
 void SdlRenderer::BeginFrame(PixelSize size, Rgba background) {
     if (!frame || SizeOf(frame.get()) != size) frame = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer.get(), frame.get());
-    SetScissor(std::nullopt);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-}
-
-void SdlRenderer::SetScissor(std::optional<PixelRect> scissor) {
-    const SDL_Rect rect = ToSdl(scissor.value_or(PixelRect()));
-    scissorIsEmpty = scissor && SDL_RectEmpty(&rect);
-    SDL_RenderSetClipRect(renderer.get(), SDL_RectEmpty(&rect) ? nullptr : &rect);
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendMode blend) {
     CountDraw(indices);
-    if (indices.empty() || scissorIsEmpty) return;
+    if (indices.empty()) return;
 
     SDL_Texture* source = texture == TextureId::None ? nullptr : textures.at(texture).get();
     const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

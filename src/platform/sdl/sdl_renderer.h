@@ -18,7 +18,6 @@ public:
     void DestroyTexture(TextureId texture) override;
 
     void BeginFrame(PixelSize size, Rgba background) override;
-    void SetScissor(std::optional<PixelRect> scissor) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend) override;
     void Present() override;
@@ -36,8 +35,6 @@ private:
     SdlHandle<SDL_Texture> frame;
     std::unordered_map<TextureId, SdlHandle<SDL_Texture>> textures;
     std::uint32_t lastTextureId = 0;
-    /// SDL takes an empty scissor for none at all.
-    bool scissorIsEmpty = false;
 };
 
 }  // namespace Rungs

@@ -53,8 +53,7 @@ public:
     EventList<Vec2> onValueChanged;
 
 private:
-    /// The anchored positions that the content may rest at: from `Min()`, at normalized position 1, to
-    /// `Max()`.
+    /// The anchored positions that the content may rest at; `Min()` is at normalized position 1.
     Rect Range() const;
     std::optional<Vec2> PointInViewport(Vec2 screenPoint) const;
     void SetNormalizedAlong(int axis, float position);

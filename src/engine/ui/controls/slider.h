@@ -23,7 +23,6 @@ public:
     void SetMaxValue(float limit);
 
     Ref<UiRect> FillRect() const { return fill; }
-    Ref<UiRect> HandleRect() const { return handle; }
 
     void OnEnable() override;
     void OnPointerDown(const PointerInfo& pointer) override;

@@ -91,16 +91,6 @@ void SizeFitter::Fields(FieldList& fields) {
     fields("height", height);
 }
 
-void LayoutHint::SetPreferredWidth(std::optional<float> value) {
-    preferred[0] = value;
-    MarkLayoutDirty(RectOf(*this));
-}
-
-void LayoutHint::SetPreferredHeight(std::optional<float> value) {
-    preferred[1] = value;
-    MarkLayoutDirty(RectOf(*this));
-}
-
 SizeWish LayoutHint::Amend(SizeWish wish, int axis) const {
     wish.preferred = std::max(preferred[axis].value_or(wish.preferred), minimum[axis]);
     wish.minimum = std::min(std::max(wish.minimum, minimum[axis]), wish.preferred);

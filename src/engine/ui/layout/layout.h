@@ -56,8 +56,6 @@ private:
 class LayoutHint final : public Component {
 public:
     bool IsIgnored() const { return ignore; }
-    void SetPreferredWidth(std::optional<float> value);
-    void SetPreferredHeight(std::optional<float> value);
     SizeWish Amend(SizeWish wish, int axis) const;
 
     void OnEnable() override { MarkLayoutDirty(RectOf(*this)); }
