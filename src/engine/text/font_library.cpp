@@ -18,7 +18,7 @@ std::vector<FontFamily> StandardFamilies() {
     return {
         {"Noto Sans", noto + "-Regular.ttf", noto + "-Bold.ttf"},
         {"Noto Sans Devanagari", noto + "Devanagari-Regular.ttf", noto + "Devanagari-Bold.ttf"},
-        {"NanumSquareRound", nanum + "SquareRoundR.ttf", nanum + "SquareRoundB.ttf"},
+        {"NanumBarunGothic", nanum + "BarunGothic.ttf", nanum + "BarunGothicBold.ttf"},
         {"Noto Sans Math", noto + "Math-Regular.ttf", noto + "Math-Regular.ttf"},
         {"Noto Sans Symbols", noto + "Symbols-Regular.ttf", noto + "Symbols-Bold.ttf"},
         {"Noto Sans Symbols2", noto + "Symbols2-Regular.ttf", noto + "Symbols2-Regular.ttf"},

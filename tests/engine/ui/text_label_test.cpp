@@ -81,7 +81,7 @@ TEST_F(TextLabelTest, TellsWhatItShowsAndWhetherItFits) {
         {R"({"text": "one two three", "fontSize": 200})", "one two three", true, 0},
         {R"({"text": "one two three", "fontSize": 200, "minFontSize": 50})", "one two three", false, 0},
         {R"({"text": "one two three", "fontSize": 110, "wrap": false})", "one two three", true, 0},
-        {R"({"text": "漢"})", "漢", false, 1}};
+        {R"({"text": "ก"})", "ก", false, 1}};
     for (const auto& [fields, text, clipped, missingGlyphs] : cases) {
         Show(fields);
         const ShownText shown = *label->GetShownText();
