@@ -76,9 +76,8 @@ void ButtonAnswer::UpdateResult(bool result) {
 
 void ButtonAnswer::Remove() {
     motion.Kill();
-    motion = Tweens::Scale(&GetTransform(), 0, kRemovalSeconds).OnComplete({this, [this] {
-                                                                                Object().SetActive(false);
-                                                                            }});
+    const auto hide = [this] { Object().SetActive(false); };
+    motion = Tweens::Scale(&GetTransform(), 0, kRemovalSeconds).OnComplete({this, hide});
 }
 
 std::string ButtonAnswer::UppercaseFirst(std::string_view text) {

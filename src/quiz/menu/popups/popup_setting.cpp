@@ -20,8 +20,8 @@ constexpr const PrefSaver& kPrefs = PrefSaver::instance;
 
 void PopupSetting::Fields(FieldList& fields) {
     PopupBase::Fields(fields);
-    fields("_sprBtnOn", _sprBtnOn);
-    fields("_sprBtnOff", _sprBtnOff);
+    fields("_sprBtnOn", sprBtnOn);
+    fields("_sprBtnOff", sprBtnOff);
 
     fields("buttonSound", sound.button);
     fields("textSound", sound.text);
@@ -81,7 +81,7 @@ void PopupSetting::Switch::Show(bool on, const std::string& caption) const {
 
 void PopupSetting::ShowNamed(const Switch& row, Image& plate, TextIdEnum name, bool on) const {
     row.Show(on, Translated(name) + " " + Translated(on ? TextIdEnum::setting_on : TextIdEnum::setting_off));
-    plate.SetSprite(on ? _sprBtnOn : _sprBtnOff);
+    plate.SetSprite(on ? sprBtnOn : sprBtnOff);
 }
 
 void PopupSetting::UpdateUI() {

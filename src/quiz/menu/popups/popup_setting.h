@@ -51,7 +51,7 @@ private:
     void OnClickTimeMode();
     void OnClickScreenSleep();
 
-    Ref<Sprite> _sprBtnOn, _sprBtnOff;
+    Ref<Sprite> sprBtnOn, sprBtnOff;
     Switch sound, vibration, timeMode, screenSleep;
     Ref<Image> soundImg, vibrationImg, timeModeImg;
     /// The channels that the sound row silences.

@@ -73,14 +73,15 @@ Routine PopupRevive::CountDown() {
     for (int tick = 1; tick <= kOfferSeconds; ++tick) {
         co_await GameSeconds(1);
         FlipTimeTo(kOfferSeconds - tick);
-        if (tick != kSecondsBeforeDeclining) continue;
-        Tweens::Alpha(canvasBtnClose, 1, kFadeInSeconds).OnComplete({this, [this] {
-                                                                         canvasBtnClose->SetInteractable(
-                                                                             true);
-                                                                     }});
+        if (tick == kSecondsBeforeDeclining) AllowDeclining();
     }
     co_await NextFrame();
     GetWindow().Close();
+}
+
+void PopupRevive::AllowDeclining() {
+    const auto enable = [this] { canvasBtnClose->SetInteractable(true); };
+    Tweens::Alpha(canvasBtnClose, 1, kFadeInSeconds).OnComplete({this, enable});
 }
 
 void PopupRevive::FlipTimeTo(int seconds) {

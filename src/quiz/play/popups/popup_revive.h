@@ -33,6 +33,7 @@ private:
     void Decide(Outcome decided);
     void Pulse();
     Routine CountDown();
+    void AllowDeclining();
     void FlipTimeTo(int seconds);
 
     Ref<Transform> rectRotate;
