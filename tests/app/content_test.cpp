@@ -5,6 +5,7 @@
 
 #include "base/text/utf8.h"
 #include "engine/core/world.h"
+#include "engine/ui/layout/usable_area.h"
 #include "engine/ui/text_label.h"
 #include "quiz/content/game_resource.h"
 #include "quiz/language/translate_table.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         Launch();
         AwaitQuestion();
+        ASSERT_TRUE(game->WaitUntil([] { return ReservedBottomStrip() > 0; }));
         game->Wait(1);
     }
 

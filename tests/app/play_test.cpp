@@ -1,7 +1,10 @@
 #include "engine/assets/scenes.h"
 #include "engine/core/world.h"
+#include "engine/ui/controls/button.h"
+#include "offline/adverts/house_card.h"
 #include "quiz/content/game_resource.h"
 #include "quiz/play/game_play_manager.h"
+#include "quiz/records/daily_challenge_di.h"
 #include "quiz/records/history_answer_di.h"
 #include "tests/app/game_test.h"
 
@@ -144,6 +147,67 @@ TEST_F(Play, AReviveThatIsDeclinedOrRunsOutOrIsNotWatchedEndsTheGame) {
     EXPECT_EQ(prefs.AnswerWrong(), 3);
 }
 
+TEST_F(Play, AReviveWhoseAdvertFailsIsWithdrawnAtOnce) {
+    LaunchWithAdverts();
+    AnswerWrongly();
+    AwaitButton("buttonWatchVideo");
+    // No advert can show while another is up.
+    HouseCard::Show({});
+    FindObject("popupRevive/Area/Content/Body/buttonWatchVideo")->GetComponent<Button>()->onClick.Invoke();
+    game->Tap("House Advert/buttonClose");
+    game->Wait(0.5);
+    EXPECT_FALSE(CanSee("popupRevive"));
+    EXPECT_FALSE(GamePlayManager::ins()->AcceptsInput());
+    AwaitResult();
+}
+
+TEST_F(Play, TheChallengeAsksTheSameQuestionsAllDayAndAWinMarksThatDayOnly) {
+    const auto play = [&](int rungs) {
+        std::vector<int> asked;
+        for (int rung = 0; rung < rungs; ++rung) {
+            asked.push_back(AwaitQuestion().id);
+            Climb();
+        }
+        return asked;
+    };
+    const auto openCalendar = [&] {
+        Launch();
+        Tap("buttonReceive");
+        Tap("buttonDailyGift");
+    };
+    const auto wonOn = [](DateTime day) {
+        return DailyChallengeDI::GetDailyChallengeComplete(DailyChallengeDI::DateText(day));
+    };
+    options.device.now = {2026, 3, 5, 10};
+    LaunchWithoutAdverts();
+    openCalendar();
+    Tap("buttonPlayChallenge");
+    AwaitScene("Game Play");
+    const std::vector<int> first = play(3);
+    AnswerWrongly();
+    AwaitResult();
+    EXPECT_EQ(game->Text("textNumberHeath"), "1");
+    EXPECT_FALSE(wonOn({2026, 3, 5}));
+
+    Tap("buttonPlayChallenge");
+    AwaitQuestion();
+    Tap("buttonHelpChange");
+    EXPECT_EQ(play(3), first);
+    Climb(kRungCount - 3);
+    AwaitResult();
+    EXPECT_FALSE(CanSee("textNumberHeath"));
+    EXPECT_TRUE(CanTap("buttonPlayChallenge"));
+
+    game->GetPlatform().GetClock().SetNow({2026, 3, 6, 10});
+    ++options.device.seed;
+    openCalendar();
+    Tap("buttonPlayChallenge");
+    AwaitScene("Game Play");
+    EXPECT_NE(play(3), first);
+    EXPECT_TRUE(wonOn({2026, 3, 5}));
+    EXPECT_FALSE(wonOn({2026, 3, 6}));
+}
+
 TEST_F(Play, EachLifelineIsFreeOnceAndThenCostsAnAdvert) {
     LaunchWithAdverts();
     const int right = AwaitQuestion().CorrectIndex();
@@ -222,6 +286,13 @@ TEST_F(Play, TakingTheMoneyDuringARevealEndsEverything) {
     }
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(prefs.AnswerWrong(), 1);
+}
+
+TEST_F(Play, AGameThatEndsDuringItsOpeningNeverStartsTheMusic) {
+    LaunchWithoutAdverts();
+    TakeTheMoney();
+    game->Wait(5);
+    EXPECT_THAT(game->TakeSounds(), testing::AllOf(Contains("game_start"), Not(Contains("questions_1_5"))));
 }
 
 TEST_F(Play, TheMoneyIsPaidOnceHoweverTheAnnouncementIsCutShort) {

@@ -1,9 +1,14 @@
 #include <map>
+#include <span>
 
 #include "data/money/money_di.h"
+#include "engine/assets/scenes.h"
+#include "engine/core/world.h"
 #include "engine/ui/layout/usable_area.h"
 #include "quiz/content/game_resource.h"
 #include "quiz/menu/popups/popup_daily_gift.h"
+#include "quiz/play/game_play_manager.h"
+#include "quiz/play/popups/popup_revive.h"
 #include "quiz/records/history_answer_di.h"
 #include "tests/app/menu_test.h"
 
@@ -13,9 +18,11 @@ namespace {
 constexpr float kSmallestTarget = 120;
 /// In design units, for rounding.
 constexpr float kTolerance = 0.5f;
+/// The boxes of two labels may share the blank space between their lines.
+constexpr float kLeading = 8;
 
-/// Walks the menu of a rich veteran, whose figures are long, on a screen of one shape.
-class MenuLayout : public MenuTest, public testing::WithParamInterface<PixelSize> {
+/// Walks the game of a rich veteran, whose figures are long, on a screen of one shape.
+class Layout : public MenuTest, public testing::WithParamInterface<PixelSize> {
 protected:
     void SetUp() override {
         options.device.width = GetParam().width;
@@ -30,28 +37,48 @@ protected:
         prefs.SetGameWon(8'888);
     }
 
-    /// Checks the labels and controls under the root object of that name.
+    /// Checks the labels and controls under the object at that path.
     void ExpectSound(const std::string& root) {
         const auto [width, height] = GetParam();
         const float unit = std::min(static_cast<float>(width) / 1080, static_cast<float>(height) / 1920);
         const float bannerTop = static_cast<float>(height) / unit - ReservedBottomStrip();
+        std::vector<ScreenItem> items = game->Look();
+        std::erase_if(items, [&](const ScreenItem& item) {
+            return !item.path.starts_with(root + "/") || IsChartBar(item);
+        });
+
         // The entries of a list are alike, but those at its ends are cut off: the largest speaks for all.
         std::map<std::string, float> targets;
-        for (const ScreenItem& item : game->Look()) {
-            if (!item.path.starts_with(root + "/")) continue;
+        for (const ScreenItem& item : items) {
             const std::string what = item.path + " " + item.text.value_or("");
             EXPECT_FALSE(item.clipped) << what;
             EXPECT_EQ(item.missingGlyphs, 0) << what;
             EXPECT_LE(item.rect.Max().y / unit, bannerTop + kTolerance) << what << " is under the banner";
+            for (const ScreenItem& earlier : std::span(std::as_const(items).data(), &item)) {
+                if (item.path.starts_with(earlier.path)) continue;
+                EXPECT_LE(ShorterSide(item.rect.Intersection(earlier.rect)) / unit,
+                          item.text && earlier.text ? kLeading : kTolerance)
+                    << what << " overlaps " << earlier.path;
+            }
             if (item.text) continue;
             EXPECT_TRUE(item.tappable) << what;
             float& side = targets[item.path.substr(0, item.path.find("/contentTransform/"))];
-            side = std::max(side, std::min(item.rect.width, item.rect.height) / unit);
+            side = std::max(side, ShorterSide(item.rect) / unit);
         }
         EXPECT_FALSE(targets.empty()) << root << " is not showing";
         for (const auto& [path, side] : targets) EXPECT_GE(side, kSmallestTarget - kTolerance) << path;
     }
 
+private:
+    static float ShorterSide(const Rect& rect) { return std::min(rect.width, rect.height); }
+    /// A slider, but not one to be touched.
+    static bool IsChartBar(const ScreenItem& item) {
+        return item.path.find("/slidersRatio") != std::string::npos;
+    }
+};
+
+class MenuLayout : public Layout {
+protected:
     void Visit(const std::string& button, const std::string& popup,
                std::initializer_list<const char*> taps = {}) {
         TapAndSettle(button);
@@ -100,12 +127,62 @@ TEST_P(MenuLayout, EveryScreenIsReadableAndReachableInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout,
-                         testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{540, 1260}),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.width) + "x" +
-                                    std::to_string(shape.param.height);
-                         });
+class PlayLayout : public Layout {
+protected:
+    void ExpectSoundAfter(double seconds, const std::string& root) {
+        game->Wait(seconds);
+        ExpectSound(root);
+    }
+
+    /// The challenge has one more key on its result, and the last rung the longest amounts.
+    void StartAChallengeOnTheLastRung() {
+        prefs.SetIsDailyChallenge(true);
+        Scenes::LoadAsync("Game Play");
+        game->Wait(0.2);
+        prefs.SetCurrentQuestion(kRungCount - 1);
+        GamePlayManager::ins()->StartGame();
+    }
+};
+
+TEST_P(PlayLayout, EveryScreenIsReadableAndReachableInEveryLanguage) {
+    for (int value = 0; value < kLanguageCount; ++value) {
+        prefs.SetCurrentLanguage(static_cast<LanguageEnum>(value));
+        SCOPED_TRACE(EnumName(prefs.CurrentLanguage()));
+        StartAChallengeOnTheLastRung();
+        ExpectSoundAfter(1, "Game");
+
+        Tap("buttonHelpCallFriend");
+        ExpectSoundAfter(2.1, "helpCallFriend");
+        Close("helpCallFriend");
+        Tap("buttonHelpChart");
+        ExpectSoundAfter(3.1, "helpChart");
+        Close("helpChart");
+        Tap("buttonShowReward");
+        ExpectSoundAfter(3.5, "Popup Reward/Area");
+        Close("Popup Reward/Area");
+        Tap("buttonBack");
+        ExpectSoundAfter(1.1, "popupConfirmBack");
+        TapAndSettle("buttonContinue");
+
+        AnswerWrongly();
+        AwaitButton("popupRevive/buttonClose");
+        ExpectSound("popupRevive");
+        FindComponent<UI::PopupRevive>()->OnShow({}, {}, /*isTimeUp=*/true);
+        ExpectSound("popupRevive");
+
+        GamePlayManager::ins()->OnFinish();
+        ExpectSoundAfter(1.5, "popupWin");
+    }
+}
+
+const auto kShapes = testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{540, 1260});
+
+std::string ShapeName(const testing::TestParamInfo<PixelSize>& shape) {
+    return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuLayout, kShapes, ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayLayout, kShapes, ShapeName);
 
 }  // namespace
 }  // namespace Rungs
