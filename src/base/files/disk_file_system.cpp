@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,13 +85,17 @@ public:
     }
 
     std::vector<std::string> List(const Path& folder) override {
+        // std::filesystem would build a whole path for each entry, which slows the start on an old save.
+        const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
         std::vector<std::string> names;
-        std::error_code error;
-        for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end;
-             at.increment(error)) {
-            names.push_back(at->path().filename());
+        while (listing) {
+            errno = 0;
+            const dirent* entry = readdir(listing.get());
+            if (!entry) break;
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
         }
-        if (error && !IsMissing(error.value())) Fail("list", folder, error.value());
+        if (const int code = errno; code != 0 && !IsMissing(code)) Fail("list", folder, code);
         std::ranges::sort(names);
         return names;
     }

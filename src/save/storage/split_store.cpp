@@ -54,16 +54,17 @@ void SplitStore::Open(const std::string& databaseId) {
 }
 
 void SplitStore::CheckFolder(const std::string& databaseId) {
-    const bool hasNodeFiles = std::ranges::any_of(files->List(rootFolderPath), IsNodeFile);
+    // Asked only when something is missing, since an old save has thousands of files.
+    const auto hasNodeFiles = [this] { return std::ranges::any_of(files->List(rootFolderPath), IsNodeFile); };
     const std::string databaseBytes = files->Read(PathOf(kDatabaseRecord)).value_or("");
     const auto password = SgPassManager::ReadDbPassInFile(rootFolderPath / dbPassFileName, databaseId);
-    if (!password && !hasNodeFiles && databaseBytes.empty()) return;
+    if (!password && databaseBytes.empty() && !hasNodeFiles()) return;
     if (!password || password->empty()) throw FormatError("The password of the save database is missing.");
 
     dbPassBytes = SGAesEncrypt::GetKeyBytes(*password);
     const SGJsonNode record = Decode(databaseBytes);
     // Without the sequence, new nodes would take the ids of the old ones, and their files.
-    if (hasNodeFiles && !record.HasKey(KeyDefine::nodeIdSequence)) {
+    if (!record.HasKey(KeyDefine::nodeIdSequence) && hasNodeFiles()) {
         throw FormatError("The database record is missing, but its nodes are not.");
     }
 }
