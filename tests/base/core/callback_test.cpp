@@ -21,7 +21,7 @@ TEST(Ref, ThrowsOnceItsTargetIsGoneButKeepsItsIdentity) {
     const Ref<Referable> same = ref;
     counter.reset();
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->Add(1), NullReferenceError);
+    EXPECT_THROW(ref.operator->(), NullReferenceError);
     EXPECT_TRUE(ref == same);
     EXPECT_FALSE(ref == Ref<Counter>());
 }
