@@ -29,7 +29,7 @@ protected:
     const Damage emptied = [](const std::string&) { return ""; };
     const Damage cutShort = [](const std::string& bytes) { return bytes.substr(0, 32); };
     const Damage flipped = [](std::string bytes) {
-        bytes[20] ^= 1;
+        bytes.at(20) ^= 1;
         return bytes;
     };
 };
