@@ -28,9 +28,8 @@ protected:
     const Damage removed = [](const std::string&) { return std::nullopt; };
     const Damage emptied = [](const std::string&) { return ""; };
     const Damage cutShort = [](const std::string& bytes) { return bytes.substr(0, 32); };
-    const Damage flipped = [](std::string bytes) {
-        bytes.at(20) ^= 1;
-        return bytes;
+    const Damage flipped = [](const std::string& bytes) {
+        return bytes.substr(0, 20) + static_cast<char>(bytes.at(20) ^ 1) + bytes.substr(21);
     };
 };
 
