@@ -32,8 +32,8 @@ void MeasureTables() {
     const double small = Bench::SecondsPerCall(LookUpsAmong(50));
     const std::function<void()> lookUps = LookUpsAmong(50'000);
     const double large = Bench::SecondsPerCall(lookUps);
-    Bench::Report("table-lookup-allocations", static_cast<double>(Bench::Allocations(lookUps)), 0);
-    Bench::Report("table-lookup-50000-to-50-rows", std::max(large / small, small / large), 3);
+    Bench::Report("table.lookup_allocations", static_cast<double>(Bench::Allocations(lookUps)), 0);
+    Bench::Report("table.lookup_50000_vs_50_rows", std::max(large / small, small / large), 3);
 }
 
 const Bench::Measurement kTables(MeasureTables);

@@ -146,8 +146,8 @@ void MeasureAccess() {
                 });
         }
     }
-    Bench::Report("save-set-100k-keys/sqlite", setting.Ratio(), 1.0);
-    Bench::Report("save-read-100k-keys/sqlite", reading.Ratio(), 0.35);
+    Bench::Report("save.set_100k_keys_vs_sqlite", setting.Ratio(), 1.0);
+    Bench::Report("save.read_100k_keys_vs_sqlite", reading.Ratio(), 0.35);
 }
 
 void MeasureFlush() {
@@ -166,7 +166,7 @@ void MeasureFlush() {
                      [&] { ReplaceFiles(FileSystem::Disk(), batch); });
         Require(!database.HasChangesNeedWriteToStorage());
     }
-    Bench::Report("save-flush-10k-records/bare-replacement", flushing.Ratio(), 1.5);
+    Bench::Report("save.flush_10k_records_vs_bare", flushing.Ratio(), 1.5);
 }
 
 void MeasureMemory() {
@@ -176,7 +176,7 @@ void MeasureMemory() {
     const Database database = engine.Open(WriterTicks::Manual);
     const double before = heapBytes();
     Fill(database, keys);
-    Bench::Report("save-tree-100k-keys-megabytes", (heapBytes() - before) / 1e6, 40);
+    Bench::Report("save.tree_100k_keys_megabytes", (heapBytes() - before) / 1e6, 40);
 }
 
 const Bench::Measurement kAccess(MeasureAccess);

@@ -43,10 +43,10 @@ void MeasureJson() {
     const std::string text = RecordsText();
     const SGJsonNode ours = SGJson::Parse(text);
     const nlohmann::json theirs = nlohmann::json::parse(text);
-    Bench::Report("save-json-parse-3mb/nlohmann",
+    Bench::Report("save.json_parse_vs_nlohmann",
                   Ratio([&] { return SGJson::Parse(text); }, [&] { return nlohmann::json::parse(text); }),
                   0.6);
-    Bench::Report("save-json-print-3mb/nlohmann",
+    Bench::Report("save.json_print_vs_nlohmann",
                   Ratio([&] { return ours.ToString(); }, [&] { return theirs.dump(); }), 0.6);
 }
 
