@@ -116,6 +116,9 @@ Asset* AssetStore::Load(std::string_view path, const AssetKind& kind) {
         Destroy(asset);
         throw;
     }
+    // Templates are included again and again, but a data asset is read once, and its text is larger than it
+    // is.
+    if (kind.family == typeid(DataAsset)) documents.erase(asset.path);
     return &asset;
 }
 

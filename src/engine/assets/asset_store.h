@@ -26,7 +26,8 @@ public:
 
     /// The resource paths of the files with one of these extensions at or under `folder`, sorted.
     std::vector<std::string> List(std::string_view folder, std::span<const char* const> extensions) const;
-    /// The parsed JSON file at a resource path, which stays valid for the engine's run. Throws `AssetError`.
+    /// The parsed JSON file at a resource path, which is kept unless it becomes a data asset. Throws
+    /// `AssetError`.
     const Stored& Document(std::string_view path);
 
 private:
