@@ -22,9 +22,10 @@ export XDG_DATA_HOME="$scratch/data" XDG_STATE_HOME="$scratch/state" LC_ALL=C.UT
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Fifteen Rungs') || fail "no window appeared"
 
-# A first launch writes no save record until an answer has been revealed; the timer would need 25 seconds.
-answered() { compgen -G "$XDG_DATA_HOME/fifteen-rungs/SaveGame/FileSplit/db.0/n.*.dat" >/dev/null; }
-for _ in $(seq 40); do
+# A first launch saves one record, of the volumes. An answer adds those of the history; so would the timer, but
+# only after this loop has given up.
+answered() { [ "$(find "$XDG_DATA_HOME" -name 'n.*.dat' | wc -l)" -gt 1 ]; }
+for _ in $(seq 30); do
     answered && break
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 47 / 100)) click 1
