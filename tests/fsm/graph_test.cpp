@@ -62,6 +62,8 @@ TEST_F(Graphs, RequestsFromCallbacksRunAfterwardsInOrder) {
         {[](FsmGraph& g) { g.PauseGraph(), g.StopGraph(); }, "b| p| ", "Cannot execute more StopGraph"},
         {[&](FsmGraph& g) { add(g, "x"), g.StopGraph(), add(g, "y"); }, "-b -p -x -y "},
         {[&](FsmGraph& g) { g.StopGraph(), add(g, "x"); }, "-b -p "},
+        {[&](FsmGraph& g) { add(g, "x"), g.RemoveState("x"), g.StopGraph(); }, "-b -p "},
+        {[&](FsmGraph& g) { add(g, "x"), g.RemoveState(std::int64_t{6}), g.StopGraph(); }, "-b -p "},
         {[&](FsmGraph& g) { g.RemoveState("p"), g.RestartGraph(); }, "-b +a "},
     };
     for (const auto& [onEnteringB, expected, warning] : cases) {

@@ -78,10 +78,15 @@ void FsmGraph::RemoveState(StatePtr state) {
 }
 
 void FsmGraph::RemoveState(std::string_view stateName) {
+    // Looked up when it runs, so that it finds a state added earlier in the same batch.
+    if (IsBusy())
+        return EnqueueAddRemove(
+            [this, name = std::string(stateName)] { RemoveState(std::string_view(name)); });
     RemoveState(GetState(stateName));
 }
 
 void FsmGraph::RemoveState(std::int64_t stateId) {
+    if (IsBusy()) return EnqueueAddRemove([this, stateId] { RemoveState(stateId); });
     InitIfNot();
     RemoveState(FindState(stateId));
 }
