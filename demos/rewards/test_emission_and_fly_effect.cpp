@@ -23,6 +23,7 @@ void TestEmissionAndFlyEffect::Fields(FieldList& fields) {
     fields("emissionAndFlyEffectUI", emissionAndFlyEffectUI);
     fields("gameItemEmissionAndFlyEffectUI", gameItemEmissionAndFlyEffectUI);
     fields("buttonCollect", buttonCollect);
+    fields("buttonCollectGems", buttonCollectGems);
     fields("destFlyPoint", destFlyPoint);
 }
 
@@ -38,8 +39,8 @@ void TestEmissionAndFlyEffect::Collect() {
 
 void TestEmissionAndFlyEffect::CollectItem(const std::string& gameItemId) {
     const Tally tally;
-    gameItemEmissionAndFlyEffectUI->Play(gameItemId, &buttonCollect->GetTransform(), destFlyPoint, kReward,
-                                         tally.onCell, tally.onFinished);
+    gameItemEmissionAndFlyEffectUI->Play(gameItemId, &buttonCollectGems->GetTransform(), destFlyPoint,
+                                         kReward, tally.onCell, tally.onFinished);
 }
 
 }  // namespace Rungs::Brask::UI::EmissionAndFlyEffectSystem::Demo

@@ -8,7 +8,7 @@ namespace Rungs::Brask::UI::EmissionAndFlyEffectSystem::Demo {
 /// Flies a reward from a button, and logs what arrives.
 class TestEmissionAndFlyEffect final : public Component {
 public:
-    /// The same reward, with the icon of a game item.
+    /// The same reward, with the icon of a game item, from `buttonCollectGems`.
     void CollectItem(const std::string& gameItemId);
 
     void Fields(FieldList& fields) override;
@@ -20,6 +20,7 @@ private:
     Ref<EmissionAndFlyEffectUI> emissionAndFlyEffectUI;
     Ref<GameItemEmissionAndFlyEffectUI> gameItemEmissionAndFlyEffectUI;
     Ref<Button> buttonCollect;
+    Ref<Button> buttonCollectGems;
     Ref<Transform> destFlyPoint;
 };
 
