@@ -1,6 +1,9 @@
 #include "fsm/driver/state_machine.h"
 
+#include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
+#include "engine/core/world.h"
+#include "fsm/driver/fsm_center.h"
 #include "fsm/states/component_script_state.h"
 #include "tests/fsm/fsm_test.h"
 
@@ -39,6 +42,22 @@ TEST_F(StateMachines, AStateIsFirstUpdatedInTheFrameAfterItsEntry) {
         RunFrames();
         EXPECT_EQ(Taken(), expected);
     }
+}
+
+TEST_F(StateMachines, TheDriverIsMadeAtStartUpAndKeepsCountingAcrossSceneLoads) {
+    const Ref<SceneObject> center = FindObject("Fsm Center");
+    ASSERT_TRUE(center && center->GetComponent<FsmCenter>());
+    RunFrames(3);
+    WriteAsset("Scenes/Other.json", R"({"children": []})");
+    Scenes::LoadAsync("Other");
+    RunFrames();
+    Machine();
+    RunFrames(2);
+    EXPECT_EQ(FindObject("Fsm Center"), center);
+    EXPECT_EQ(FsmCenter::FrameCount(), 5);
+    // Unlike in the very first frame, the counter moves on after the first-frame hooks that started the
+    // graph.
+    EXPECT_EQ(Taken(), "+a +p a p a p ");
 }
 
 TEST_F(StateMachines, EachPhaseTicksByItsOwnFlagAndCounter) {
