@@ -1,6 +1,7 @@
 #include "demos/fsm/test_fsm_system.h"
 
 #include <fmt/core.h>
+#include <chrono>
 
 #include "engine/essentials.h"
 #include "engine/input/input.h"
@@ -44,9 +45,11 @@ void TestFsmSystem::OnFirstFrame() {
 
 void TestFsmSystem::OnFrame() {
     if (!Input::WasKeyPressed("1")) return;
-    const double start = Time::RealNow();
+    // The work's own time, which the engine's clocks do not see pass within a frame.
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTimedTriggers; ++i) graph.SetTrigger("Finished");
-    Log(fmt::format("Set Trigger: {:.0f}", (Time::RealNow() - start) * 1000));
+    Log(fmt::format("Set Trigger: {}",
+                    (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1)));
 }
 
 void TestFsmSystem::OnStateEnter(const std::string& message) {
