@@ -75,8 +75,8 @@ std::vector<T> GetList(std::string_view key) {
     return Get<JsonData<T>>(key).data;
 }
 
-/// Records as binary files in the player's data folder. A name that would leave the folder throws
-/// `ArgumentError`, and a failing disk `IoError`.
+/// Records as binary files directly in the player's data folder. A name that would leave the folder, or
+/// reach into one of its subfolders, throws `ArgumentError`, and a failing disk `IoError`.
 namespace FileData {
 
 /// Ends with "/".

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files/file_system.h"
+#include "base/files/safe_files.h"
 #include "tests/support/engine_test.h"
 
 namespace Rungs::IPrefs {
@@ -56,12 +57,18 @@ TEST_F(IPrefsTest, AFileThatCannotBeLoadedStaysAsItIs) {
     }
 }
 
-TEST_F(IPrefsTest, RefusesNamesThatLeaveTheFolder) {
-    for (const char* name : {"../score", "a/../../score", "/tmp/score", ""}) {
+TEST_F(IPrefsTest, RefusesNamesThatAreNotOfAFileDirectlyInTheFolder) {
+    // A subfolder holds what is not this store's, such as a save database.
+    FileSystem& files = FileSystem::Disk();
+    const Path other = FileData::DeviceDataPath() + "sub/score";
+    CreateFolders(files, FileData::DeviceDataPath() + "sub");
+    files.Write(other, "kept");
+    for (const char* name : {"../score", "a/../../score", "/tmp/score", "", ".", "sub/score"}) {
         EXPECT_THROW(FileData::SaveFile(kScore, name), ArgumentError) << name;
         EXPECT_THROW(FileData::LoadFile<Score>(name), ArgumentError) << name;
         EXPECT_THROW(FileData::DeleteFile(name), ArgumentError) << name;
     }
+    EXPECT_EQ(files.Read(other), "kept");
 }
 
 TEST_F(IPrefsTest, ClearingTheFilesSparesThePreferences) {
