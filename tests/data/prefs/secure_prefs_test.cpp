@@ -114,6 +114,60 @@ TEST_F(PrefSaverTest, ADamagedEntryIsLoggedOnceAndKeptUntilWritten) {
     }
 }
 
+// Stored preferences must stay readable, so each name and default is fixed.
+TEST_F(PrefSaverTest, EachSettingHasItsStoredNameAndDefault) {
+    const struct {
+        const char* key;
+        int (PrefSaver::*read)() const;
+        int byDefault;
+    } numbers[] = {{"CURRENT_QUESTION", &PrefSaver::CurrentQuestion, 0},
+                   {"SETTING_THEME", &PrefSaver::SettingTheme, 0},
+                   {"GAME_TOTAL", &PrefSaver::GameTotal, 0},
+                   {"GAME_WON", &PrefSaver::GameWon, 0},
+                   {"GAME_EARNED_MONEY", &PrefSaver::GameEarnedMoney, 0},
+                   {"ANSWER_CORRECT", &PrefSaver::AnswerCorrect, 0},
+                   {"ANSWER_WRONG", &PrefSaver::AnswerWrong, 0},
+                   {"DAILY_LOGIN_COUNT", &PrefSaver::DayLoginCount, 0},
+                   {"DAILY_CHALLENGE_LIFE", &PrefSaver::DailyChallengeLife, 2},
+                   {"INTER_INDIA", &PrefSaver::InterIndia, 0}};
+    for (const auto& [key, read, byDefault] : numbers) {
+        EXPECT_EQ((kPrefs.*read)(), byDefault) << key;
+        SecurePrefs::SetInt(key, 7);
+        EXPECT_EQ((kPrefs.*read)(), 7) << key;
+    }
+
+    const struct {
+        const char* key;
+        bool (PrefSaver::*read)() const;
+        bool byDefault;
+    } flags[] = {{"SETTING_SOUND", &PrefSaver::SettingSound, true},
+                 {"SETTING_VIBRATION", &PrefSaver::SettingVibration, true},
+                 {"SETTING_TIMEMODE", &PrefSaver::SettingTimeMode, true},
+                 {"SETTING_SCREENSLEEP", &PrefSaver::SettingScreeSleep, true},
+                 {"TAKE_DAILY_REWARD", &PrefSaver::CanTakeDaily, true},
+                 {"DAILY_CHALLENGE", &PrefSaver::IsDailyChallenge, false}};
+    for (const auto& [key, read, byDefault] : flags) {
+        EXPECT_EQ((kPrefs.*read)(), byDefault) << key;
+        SecurePrefs::SetInt(key, 1);
+        EXPECT_TRUE((kPrefs.*read)()) << key;
+        SecurePrefs::SetInt(key, 2);
+        EXPECT_FALSE((kPrefs.*read)()) << key;
+    }
+    kPrefs.SetSettingSound(false);
+    EXPECT_EQ(SecurePrefs::GetInt("SETTING_SOUND", 5), 0);
+
+    EXPECT_EQ(kPrefs.SettingLanguage(), "VIE");
+    EXPECT_EQ(kPrefs.BannerType(), "admob");
+    SecurePrefs::SetString("SETTING_LANGUAGE", "EN");
+    SecurePrefs::SetString("BANNER_TYPE", "max");
+    EXPECT_EQ(kPrefs.SettingLanguage(), "EN");
+    EXPECT_EQ(kPrefs.BannerType(), "max");
+
+    kPrefs.SetAnswerCorrect(3);
+    kPrefs.SetAnswerWrong(2);
+    EXPECT_EQ(kPrefs.AnswerTotal(), 5);
+}
+
 TEST_F(PrefSaverTest, AnUnknownLanguageIsEnglish) {
     EXPECT_EQ(kPrefs.CurrentLanguage(), LanguageEnum::EN);
     const std::pair<int, LanguageEnum> cases[] = {
