@@ -11,6 +11,14 @@ std::string MoneyFormat::Format(const Decimal& amount) {
 }
 
 namespace MoneyExtension {
+namespace {
+
+template <class... Args>
+std::string StringFormat(std::string_view format, const Args&... args) {
+    return FormatInvariant(format, args...);
+}
+
+}  // namespace
 
 MoneyType FromString(std::string_view moneyType) {
     // In the player's culture, the capital I of "COIN" may have another small letter.
@@ -28,15 +36,17 @@ std::string GetTextIcon(MoneyType moneyType) {
 }
 
 std::string ToString(MoneyType, const Decimal& amount, bool thousandsSeparator) {
-    return FormatValue(amount, thousandsSeparator ? "#,##0.##" : "0.##");
+    return StringFormat(thousandsSeparator ? "{0:#,##0.##}" : "{0:0.##}", amount);
 }
 
 std::string ToStringWithIcon(MoneyType moneyType, const Decimal& amount, bool thousandsSeparator) {
-    return ToString(moneyType, amount, thousandsSeparator) + GetTextIcon(moneyType);
+    return StringFormat(thousandsSeparator ? "{0:#,##0.##}{1}" : "{0:0.##}{1}", amount,
+                        GetTextIcon(moneyType));
 }
 
 std::string ToStringWithIconReverse(MoneyType moneyType, const Decimal& amount, bool thousandsSeparator) {
-    return GetTextIcon(moneyType) + ToString(moneyType, amount, thousandsSeparator);
+    return StringFormat(thousandsSeparator ? "{1}{0:#,##0.##}" : "{1}{0:0.##}", amount,
+                        GetTextIcon(moneyType));
 }
 
 }  // namespace MoneyExtension

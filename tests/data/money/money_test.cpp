@@ -111,7 +111,10 @@ TEST_F(MoneyTest, OnlyTheLabelTextFollowsTheCulture) {
         EXPECT_EQ(MoneyExtension::ToString(MoneyType::Coin, amount, true), grouped);
         EXPECT_EQ(MoneyExtension::ToString(MoneyType::Coin, amount, false), plain);
     }
-    EXPECT_EQ(MoneyExtension::ToStringWithIconReverse(MoneyType::Gem, 3), "<sprite=\"gem\" index=0>3");
+    EXPECT_EQ(MoneyExtension::ToStringWithIcon(MoneyType::Coin, Decimal(12345, 1)),
+              "1,234.5<sprite=\"coin\" index=0>");
+    EXPECT_EQ(MoneyExtension::ToStringWithIconReverse(MoneyType::Gem, 3000, false),
+              "<sprite=\"gem\" index=0>3000");
 }
 
 }  // namespace
