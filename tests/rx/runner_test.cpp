@@ -118,6 +118,24 @@ TEST_F(Runner, DisposesAHandleAtTheFirstSceneLoadAfterItsOwnerIsGone) {
     EXPECT_EQ(orphan.use_count(), 1);
 }
 
+TEST_F(Runner, AHandleThatFailsToDisposeIsTriedAgainAtTheNextSceneLoad) {
+    int attempts = 0;
+    const DisposablePtr failing = std::make_shared<DisposableAction>([&] {
+        if (++attempts == 1) throw Error("boom");
+    });
+    const Ref<SceneObject> doomed = SceneObject::Create();
+    NorkRx::DisposeWhenObjectDestroyed(failing, doomed);
+    DestroyImmediate(doomed);
+
+    LoadAnotherScene();
+    EXPECT_EQ(log.Take(LogKind::Exception, "boom"), 1);
+    EXPECT_THROW(NorkRx::DisposeWhenObjectDestroyed(failing, nullptr), ArgumentError);
+    LoadAnotherScene();
+    LoadAnotherScene();
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(failing.use_count(), 1);
+}
+
 TEST_F(Runner, PassesOnPauseAndQuit) {
     SubscribeExtension::Subscribe(NorkRx::onAppPause(), NoteValue("pause"));
     SubscribeExtension::Subscribe(NorkRx::onAppQuit(), Note("quit"));
