@@ -88,6 +88,29 @@ TEST_F(Threads, ObserversOfTwoStreamsMayChangeEachOthersStream) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(Threads, AStreamMayBeDisposedWhileOthersEmitAndSubscribe) {
+    Subject<int> posted, direct(false);
+    int postedHeard = 0, directHeard = 0;
+    Subscribe(posted, [&](int) { ++postedHeard; });
+    Race([&](int thread) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (thread == 0 && round == kRounds / 2) {
+                direct.Dispose();
+                posted.Dispose();
+            }
+            Subscribe(direct, [&](int) { ++directHeard; });
+            direct.Emit(round);
+            posted.Emit(round);
+        }
+    });
+    const int before = postedHeard + directHeard;
+    direct.Emit(0);
+    posted.Emit(0);
+    RunFrames();
+    EXPECT_EQ(postedHeard + directHeard, before);
+    EXPECT_GE(log.Take("Cannot Emit because disposed"), 3 * kRounds / 2);
+}
+
 TEST_F(Threads, OnceAHandleIsDisposedItsObserverIsNoLongerRunning) {
     Race([](int) {
         for (int round = 0; round < kRounds; ++round) {
