@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "data/prefs/pref_saver.h"
 #include "services/ads/admob_ads.h"
 #include "services/ads/applovin_ads.h"
@@ -69,6 +72,19 @@ TEST_F(DirectAdsTest, DoublesTheRetryDelayWithoutACapUntilALoadSucceeds) {
     direct->Fill()->onClosed.Invoke();
     direct->FailLoad();
     ExpectCallAfter(2, direct->calls, "app-open");
+
+    // Far past the point where doubling a float would make the wait endless.
+    const double longest = std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 1);
+    for (int failure = 0; failure < 200; ++failure) {
+        direct->FailLoad();
+        Skip(longest);
+    }
+    direct->TakeCalls();
+    direct->FailLoad();
+    Skip(longest * 0.75);
+    EXPECT_EQ(direct->TakeCalls(), Calls());
+    Skip(longest * 0.25);
+    EXPECT_EQ(direct->TakeCalls(), Calls{"app-open"});
 }
 
 TEST_F(DirectAdsTest, AnAppOpenAdvertExpiresAfterFourHoursAndIsNotReplaced) {
