@@ -50,7 +50,13 @@ TEST_F(TabsDemo, ButtonsAndPathsOpenPagesAtBothLevels) {
     const Rgba silver = medal();
     driver.Tap("tabGold");
     driver.Wait(1);
+    const Rgba gold = medal();
+    EXPECT_NE(gold, silver);
+    // A button that keeps its look still opens its tab.
+    driver.Tap("tabBronze");
+    driver.Wait(1);
     EXPECT_NE(medal(), silver);
+    EXPECT_NE(medal(), gold);
     driver.Tap("tabSilver");
     driver.Wait(1);
     EXPECT_EQ(medal(), silver);
