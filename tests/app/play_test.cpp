@@ -295,6 +295,23 @@ TEST_F(Play, AGameThatEndsDuringItsOpeningNeverStartsTheMusic) {
     EXPECT_THAT(game->TakeSounds(), testing::AllOf(Contains("game_start"), Not(Contains("questions_1_5"))));
 }
 
+TEST_F(Play, AQuestionDealtDuringTheOpeningLeavesTheMusicToIt) {
+    const auto music = [this] {
+        return std::ranges::count(game->TakeSounds(), std::string("questions_1_5"));
+    };
+    LaunchWithoutAdverts();
+    AwaitQuestion();
+    ASSERT_EQ(music(), 0) << "the opening has already ended";
+    // As when the ladder is closed by hand straight after a quick first answer.
+    prefs.SetCurrentQuestion(1);
+    GamePlayManager::ins()->NextQuestion();
+    game->Wait(0.1);
+    EXPECT_EQ(music(), 0);
+    game->Wait(3);
+    EXPECT_EQ(music(), 1);
+    EXPECT_TRUE(CanTap("buttonAnswers0"));
+}
+
 TEST_F(Play, TheMoneyIsPaidOnceHoweverTheAnnouncementIsCutShort) {
     const std::function<void()> interruptions[] = {
         [&] { Launch(); },
