@@ -18,6 +18,7 @@ protected:
     void Race(const std::function<void(int thread)>& work) {
         std::latch start(kThreads), end(kThreads);
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 start.arrive_and_wait();

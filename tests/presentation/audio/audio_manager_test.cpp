@@ -92,6 +92,7 @@ TEST_F(AudioTest, ReportsWhatItCannotPlay) {
 TEST_F(AudioTest, ThePoolIsTrimmedToItsFirstTwentyAfterTenRealSeconds) {
     Time::SetScale(0);
     std::vector<Ref<AudioSourceController>> all;
+    all.reserve(25);
     for (int i = 0; i < 25; ++i) all.push_back(AudioManager::Play(Tone(0.01)).Controller());
     for (const auto& controller : all) controller->Stop();
     all[24]->SetLoop(true);
