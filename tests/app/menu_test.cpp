@@ -40,9 +40,9 @@ protected:
     /// The numbers of the popup's cells, named `cell` and a number, that show the child `mark`.
     static std::vector<int> CellsShowing(const std::string& grid, const std::string& cell,
                                          const std::string& mark) {
+        const std::string prefix = grid + "/" + cell;
         std::vector<int> found;
-        for (int i = 0; const Ref<SceneObject> object = FindObject(grid + "/" + cell + std::to_string(i));
-             ++i) {
+        for (int i = 0; const Ref<SceneObject> object = FindObject(prefix + std::to_string(i)); ++i) {
             if (object->Find(mark)->IsActiveInScene()) found.push_back(i);
         }
         return found;

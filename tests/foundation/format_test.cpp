@@ -126,7 +126,7 @@ TEST(BigIntegers, AreSplitAtThePoint) {
     for (const auto& [digits, decimals, split] : cases) {
         std::string whole, fraction;
         HandleNumberString(digits, decimals, whole, fraction);
-        EXPECT_EQ(whole + "|" + fraction, split);
+        EXPECT_EQ(whole.append("|").append(fraction), split);
     }
 }
 
