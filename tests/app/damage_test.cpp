@@ -109,7 +109,8 @@ TEST_P(DamagedFile, LeavesAGameThatPlaysOrStopsAndDestroysNothing) {
         }
         // Every other record is where it was, or has been moved aside untouched.
         const Files after = Snapshot(data.Get());
-        const auto survives = [&](const Files::value_type& original) {
+        // The binding is captured by name, as clang before 16 cannot capture a structured binding.
+        const auto survives = [&, &file = file](const Files::value_type& original) {
             return original.first == file || !original.first.filename().string().starts_with("n.") ||
                    after.contains(original.first) ||
                    std::ranges::count(after, original.second, &Files::value_type::second) > 0;
