@@ -122,5 +122,41 @@ TEST_F(Threads, OnceAHandleIsDisposedItsObserverIsNoLongerRunning) {
     });
 }
 
+// A thread inside a delivery of its own joins the queue of a thread that is delivering, but must not keep
+// that thread running the queue for as long as it goes on adding to it.
+TEST_F(Threads, ACallerWhoKeepsAddingToAQueueDoesNotKeepItsRunnerThere) {
+    Subject<> outer(false);
+    Subject<int> direct(false);
+    std::latch delivering(1), queued(1);
+    std::atomic<bool> runningTheQueue = false, emitted = false;
+    constexpr int kLimit = 10'000;
+    int emissions = 0;
+    SubscribeOnce(direct, [&](int) {
+        delivering.count_down();
+        queued.wait();
+    });
+    // Slower to deliver than to queue.
+    Subscribe(direct, [&](int value) {
+        if (value == 0) runningTheQueue = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    });
+    Subscribe(outer, [&] {
+        direct.Emit(0);
+        queued.count_down();
+        while (!runningTheQueue) {
+        }
+        for (; emissions < kLimit && !emitted; ++emissions) direct.Emit(0);
+    });
+    std::jthread worker([&] {
+        direct.Emit(1);
+        emitted = true;
+    });
+    delivering.wait();
+    outer.Emit();
+    EXPECT_LT(emissions, kLimit);
+}
+
 }  // namespace
 }  // namespace Rungs::Brask::RxSystem

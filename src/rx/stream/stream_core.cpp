@@ -8,8 +8,10 @@ namespace {
 
 constexpr std::string_view kDisposedErrorMessage = "Cannot Emit because disposed";
 
-/// A thread that is inside a delivery never waits for another, so no two can wait for each other.
+/// A thread that is inside a delivery waits for another only while that one runs its queue, and a thread
+/// that runs a queue waits for nobody, so no two can wait for each other.
 thread_local int deliveriesOnThisThread = 0;
+thread_local int queuesRunOnThisThread = 0;
 
 }  // namespace
 
@@ -17,15 +19,21 @@ template <class Edit>
 bool StreamCore::Request(Edit edit) {
     // An edit keeps what it removes, so that no observer's destructor runs under the lock.
     std::unique_lock lock(mutex);
-    if (deliveriesOnThisThread == 0) {
-        deliveryEnded.wait(lock, [this] { return ContendForTurn(); });
-    } else if (!ContendForTurn()) {
+    if (!TakeTurn(lock, deliveriesOnThisThread == 0)) {
         actionWhileEmittingQueue.push_back(std::move(edit));
         return true;
     }
     const bool applied = edit();
     turn = Turn::Free;
     return applied;
+}
+
+bool StreamCore::TakeTurn(std::unique_lock<std::mutex>& lock, bool mayWait) {
+    if (ContendForTurn()) return true;
+    // A holder that runs its queue is not left to it for ever by callers who keep adding to it: they wait.
+    if (!mayWait && !(runningQueue && queuesRunOnThisThread == 0)) return false;
+    deliveryEnded.wait(lock, [this] { return ContendForTurn(); });
+    return true;
 }
 
 DisposablePtr StreamCore::Subscribe(AnyObserver observer) {
@@ -78,6 +86,8 @@ void StreamCore::BeginDelivery() {
 void StreamCore::EndDelivery() {
     if (!ChangeTurn(Turn::Taken, Turn::Free)) {
         std::unique_lock lock(mutex);
+        runningQueue = true;
+        ++queuesRunOnThisThread;
         while (!actionWhileEmittingQueue.empty()) {
             Callback<> action = std::move(actionWhileEmittingQueue.front());
             actionWhileEmittingQueue.pop_front();
@@ -86,6 +96,8 @@ void StreamCore::EndDelivery() {
             action = nullptr;
             lock.lock();
         }
+        --queuesRunOnThisThread;
+        runningQueue = false;
         turn = Turn::Free;
         deliveryEnded.notify_all();
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 #include "base/core/callback.h"
@@ -35,8 +36,8 @@ public:
     template <class Visit, class MakeVisit>
     void Deliver(const Visit& visit, const MakeVisit& makeVisit) {
         if (!ChangeTurn(Turn::Free, Turn::Taken)) {
-            const std::lock_guard lock(mutex);
-            if (!ContendForTurn()) {
+            std::unique_lock lock(mutex);
+            if (!TakeTurn(lock, false)) {
                 actionWhileEmittingQueue.push_back([this, later = makeVisit()] { VisitAll(later); });
                 return;
             }
@@ -56,6 +57,9 @@ private:
     bool ChangeTurn(Turn from, Turn to) { return turn.compare_exchange_strong(from, to); }
     /// Takes the turn if it is free, and otherwise makes its holder look at the queue. Needs the mutex.
     bool ContendForTurn() { return turn.exchange(Turn::Contended) == Turn::Free; }
+    /// Takes the turn, waiting for it if `mayWait` or if its holder is running the queue; otherwise gives
+    /// false, and the caller joins the queue. Needs the mutex, held by `lock`.
+    bool TakeTurn(std::unique_lock<std::mutex>& lock, bool mayWait);
 
     template <class Visit>
     void VisitAll(const Visit& visit) {
@@ -76,6 +80,8 @@ private:
     std::atomic<Turn> turn = Turn::Free;
     std::vector<AnyObserver> listObserver;
     std::deque<Callback<>> actionWhileEmittingQueue;
+    /// Whether the holder of the turn is running the queue. Guarded by the mutex.
+    bool runningQueue = false;
     std::atomic<bool> isDisposed = false;
 };
 
