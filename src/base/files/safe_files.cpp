@@ -102,6 +102,10 @@ bool StaysInside(std::string_view relative) {
     return namesSomething;
 }
 
+bool IsPlainName(std::string_view name) {
+    return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
 Path PathInside(const Path& folder, std::string_view relative) {
     if (!StaysInside(relative)) {
         throw ArgumentError("\"" + std::string(relative) + "\" is not a name inside " + folder.string());

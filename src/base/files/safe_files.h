@@ -39,5 +39,7 @@ void AppendCapped(FileSystem& files, const Path& file, std::string_view bytes, s
 bool StaysInside(std::string_view relative);
 /// `folder / relative`. Throws `ArgumentError` unless `StaysInside(relative)`.
 Path PathInside(const Path& folder, std::string_view relative);
+/// Whether `name` can only name something directly in a folder: it has no "/" and no NUL.
+bool IsPlainName(std::string_view name);
 
 }  // namespace Rungs

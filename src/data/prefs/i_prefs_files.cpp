@@ -13,7 +13,7 @@ FileSystem& Files() {
 /// The files lie directly in the folder: a name that reaches into a subfolder could overwrite the
 /// preferences or a save database, so it is refused like one that leaves the folder.
 Path PathOf(std::string_view filename) {
-    if (filename.find('/') != std::string_view::npos) {
+    if (!IsPlainName(filename)) {
         throw ArgumentError("\"" + std::string(filename) + "\" is not the name of a file in the data folder");
     }
     return PathInside(CurrentPlatform().DataFolder(), filename);

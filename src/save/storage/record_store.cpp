@@ -1,11 +1,12 @@
 #include "save/storage/record_store.h"
 
+#include "base/files/safe_files.h"
 #include "base/text/utf8.h"
 
 namespace Rungs::Brask::SaveGameSystem::StorageServices {
 
 Path DatabaseFolder(const Path& dataFolder, std::string_view layout, const std::string& databaseId) {
-    if (databaseId.find('/') != std::string::npos || databaseId.find('\0') != std::string::npos) {
+    if (!IsPlainName(databaseId)) {
         throw ArgumentError("The database id \"" + databaseId + "\" is not a plain name.");
     }
     return dataFolder / "SaveGame" / layout / ("db." + databaseId);
