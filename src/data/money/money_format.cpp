@@ -11,14 +11,6 @@ std::string MoneyFormat::Format(const Decimal& amount) {
 }
 
 namespace MoneyExtension {
-namespace {
-
-template <class... Args>
-std::string StringFormat(std::string_view format, const Args&... args) {
-    return FormatInvariant(format, args...);
-}
-
-}  // namespace
 
 MoneyType FromString(std::string_view moneyType) {
     // In the player's culture, the capital I of "COIN" may have another small letter.
@@ -36,17 +28,17 @@ std::string GetTextIcon(MoneyType moneyType) {
 }
 
 std::string ToString(MoneyType, const Decimal& amount, bool thousandsSeparator) {
-    return StringFormat(thousandsSeparator ? "{0:#,##0.##}" : "{0:0.##}", amount);
+    return FormatInvariant(thousandsSeparator ? "{0:#,##0.##}" : "{0:0.##}", amount);
 }
 
 std::string ToStringWithIcon(MoneyType moneyType, const Decimal& amount, bool thousandsSeparator) {
-    return StringFormat(thousandsSeparator ? "{0:#,##0.##}{1}" : "{0:0.##}{1}", amount,
-                        GetTextIcon(moneyType));
+    return FormatInvariant(thousandsSeparator ? "{0:#,##0.##}{1}" : "{0:0.##}{1}", amount,
+                           GetTextIcon(moneyType));
 }
 
 std::string ToStringWithIconReverse(MoneyType moneyType, const Decimal& amount, bool thousandsSeparator) {
-    return StringFormat(thousandsSeparator ? "{1}{0:#,##0.##}" : "{1}{0:0.##}", amount,
-                        GetTextIcon(moneyType));
+    return FormatInvariant(thousandsSeparator ? "{1}{0:#,##0.##}" : "{1}{0:0.##}", amount,
+                           GetTextIcon(moneyType));
 }
 
 }  // namespace MoneyExtension
