@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "base/text/culture.h"
+#include "base/text/strings.h"
 #include "base/text/utf8.h"
 #include "engine/core/world.h"
 #include "engine/ui/layout/usable_area.h"
@@ -16,6 +18,31 @@ namespace {
 
 constexpr std::size_t kLongestQuestion = 140, kLongestAnswer = 40;
 constexpr float kSmallestReadableSize = 34;
+constexpr int kQuestionsPerLevel = 100;
+/// A player who guesses by a pattern must do no better than chance allows.
+constexpr int kLongestRunOfOneLetter = 4, kLevelsPerBand = 5;
+constexpr double kMostForOneLetter = 0.30, kLeastForOneLetter = 0.20;
+constexpr double kMostWonByTheLongestAnswer = 0.35, kMostSharingAnOpening = 0.05;
+
+/// The first four words, so that "Which of these is..." cannot fill a bank.
+std::string Opening(const std::string& question) {
+    std::string opening;
+    int words = 0;
+    for (const std::string& word : Split(Culture::Invariant().ToLower(question), ' ')) {
+        if (word.empty()) continue;
+        if (++words > 4) break;
+        opening += word + ' ';
+    }
+    return opening;
+}
+
+bool TheLongestAnswerIsRight(const Question& question) {
+    const std::size_t right = Utf8::Length(question.Answer(question.CorrectIndex()));
+    for (int i = 0; i < kAnswerCount; ++i) {
+        if (i != question.CorrectIndex() && Utf8::Length(question.Answer(i)) >= right) return false;
+    }
+    return true;
+}
 
 /// Checks the shipped content of one language against the real question screen, at its smallest.
 class ShippedContent : public GameTest, public testing::WithParamInterface<int> {
@@ -52,11 +79,10 @@ TEST_P(ShippedContent, TheBankIsCompleteVariedAndReadable) {
 
     std::set<int> ids;
     std::set<std::string> texts;
-    std::map<int, int> perLevel, perRightAnswer;
+    std::map<int, int> perLevel;
     for (const Question& question : Bank().questions) {
         const std::string place = Place(question);
         ++perLevel[question.d];
-        ++perRightAnswer[question.c];
         EXPECT_TRUE(ids.insert(question.id).second) << place << ": the id is used twice";
         EXPECT_TRUE(!question.q.empty() && texts.insert(question.q).second)
             << place << ": empty or asked twice";
@@ -71,13 +97,64 @@ TEST_P(ShippedContent, TheBankIsCompleteVariedAndReadable) {
             ExpectReadable(answerLabel, question.Answer(i), place);
         }
     }
-    for (int level = 1; level <= kRungCount; ++level) {
-        EXPECT_GE(perLevel[level], Language() == LanguageEnum::EN ? 60 : 30)
+    for (int level = 1; level <= kRungCount; ++level)
+        EXPECT_GE(perLevel[level], Language() == LanguageEnum::EN ? kQuestionsPerLevel : 30)
             << Bank().Path() << ".json, level " << level;
+}
+
+TEST_P(ShippedContent, TheRightAnswerFollowsNoPattern) {
+    const std::vector<Question>& questions = Bank().questions;
+    const auto expectShortRuns = [&](int level) {
+        int run = 0, previous = 0;
+        for (const Question& question : questions) {
+            if (level != 0 && question.d != level) continue;
+            run = question.c == previous ? run + 1 : 1;
+            previous = question.c;
+            EXPECT_LE(run, kLongestRunOfOneLetter)
+                << Place(question) << ": too many in a row at answer " << question.c
+                << (level == 0 ? " in the file" : " in its level");
+        }
+    };
+    expectShortRuns(0);
+    for (int level = 1; level <= kRungCount; ++level) expectShortRuns(level);
+
+    for (int first = 1; first <= kRungCount; first += kLevelsPerBand) {
+        std::map<int, int> perRightAnswer;
+        int inBand = 0;
+        for (const Question& question : questions) {
+            if (question.d < first || question.d >= first + kLevelsPerBand) continue;
+            ++perRightAnswer[question.c];
+            ++inBand;
+        }
+        for (int right = 1; right <= kAnswerCount; ++right) {
+            const double share = perRightAnswer[right] / static_cast<double>(std::max(inBand, 1));
+            EXPECT_TRUE(share >= kLeastForOneLetter && share <= kMostForOneLetter)
+                << Bank().Path() << ".json, levels " << first << " to " << first + kLevelsPerBand - 1
+                << ": answer " << right << " is right in " << share * 100 << "%";
+        }
     }
-    for (int right = 1; right <= kAnswerCount; ++right) {
-        EXPECT_NEAR(perRightAnswer[right] / static_cast<double>(ids.size()), 0.25, 0.05)
-            << Bank().Path() << ".json, answer " << right;
+
+    const auto total = static_cast<double>(questions.size());
+    EXPECT_LE(std::ranges::count_if(questions, TheLongestAnswerIsRight) / total, kMostWonByTheLongestAnswer)
+        << Bank().Path() << ".json: the longest answer is right too often";
+    std::map<std::string, int> openings;
+    for (const Question& question : questions) ++openings[Opening(question.q)];
+    for (const auto& [opening, count] : openings)
+        EXPECT_LE(count / total, kMostSharingAnOpening)
+            << Bank().Path() << ".json: " << count << " open with \"" << opening << '"';
+}
+
+TEST_P(ShippedContent, EveryTranslationKeepsTheLevelAndLetterOfItsOriginal) {
+    const QuestionsData& english = *GameResource::Instance().LanguageDataQuestions()[LanguageEnum::EN].Get();
+    std::map<int, const Question*> originals;
+    for (const Question& question : english.questions) originals[question.id] = &question;
+    for (const Question& question : Bank().questions) {
+        EXPECT_EQ(question.id / 100, question.d) << Place(question) << ": the id names another level";
+        const auto original = originals.find(question.id);
+        ASSERT_NE(original, originals.end()) << Place(question) << ": English has no question of this id";
+        EXPECT_EQ(original->second->d, question.d) << Place(question) << ": the level differs from English";
+        EXPECT_EQ(original->second->c, question.c)
+            << Place(question) << ": the right answer differs from English";
     }
 }
 
