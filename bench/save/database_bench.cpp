@@ -166,7 +166,7 @@ void MeasureFlush() {
                      [&] { ReplaceFiles(FileSystem::Disk(), batch); });
         Require(!database.HasChangesNeedWriteToStorage());
     }
-    Bench::Report("save.flush_10k_records_vs_bare", flushing.Ratio(), 1.5);
+    Bench::Report("save.flush_10k_records_vs_bare", flushing.Ratio(), 1.2);
 }
 
 void MeasureMemory() {

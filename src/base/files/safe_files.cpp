@@ -1,6 +1,7 @@
 #include "base/files/safe_files.h"
 
 #include <set>
+#include <utility>
 
 namespace Rungs {
 namespace {
@@ -36,21 +37,64 @@ void ReplaceFile(FileSystem& files, const Path& file, std::string_view bytes) {
 }
 
 void ReplaceFiles(FileSystem& files, std::span<const FileContent> batch) {
-    if (batch.empty()) return;
+    FileBatch replacement(files, batch.size());
+    for (std::size_t slot = 0; slot < batch.size(); ++slot)
+        replacement.Write(slot, batch[slot].file, batch[slot].bytes);
+    replacement.Commit();
+    for (std::size_t slot = 0; slot < batch.size(); ++slot) {
+        if (const std::exception_ptr failure = replacement.Failure(slot)) std::rethrow_exception(failure);
+    }
+}
+
+FileBatch::FileBatch(FileSystem& files, std::size_t slots) : files(files), slots(slots) {}
+
+FileBatch::~FileBatch() {
+    std::vector<Path> leftovers;
+    for (const Slot& slot : slots) {
+        if (slot.written && !slot.replaced) leftovers.push_back(slot.temporary);
+    }
+    TryRemove(files, leftovers);
+}
+
+void FileBatch::Write(std::size_t slot, const Path& file, std::string_view bytes) {
+    Slot& written = slots.at(slot);
+    written.file = file;
+    written.temporary = WithSuffix(file, kTemporarySuffix);
+    // A write that fails part way leaves a temporary file all the same.
+    written.written = true;
+    files.Write(written.temporary, bytes);
+    written.complete = true;
+}
+
+void FileBatch::Commit() {
+    if (std::exchange(committed, true)) throw InvalidOperationError("The batch has been committed.");
     std::vector<Path> temporaries;
     std::set<Path> folders;
-    try {
-        for (const auto& [file, bytes] : batch) {
-            files.Write(temporaries.emplace_back(WithSuffix(file, kTemporarySuffix)), bytes);
-            folders.insert(FolderOf(file));
+    for (const Slot& slot : slots) {
+        if (slot.complete) temporaries.push_back(slot.temporary);
+    }
+    if (temporaries.empty()) return;
+    files.SyncFiles(temporaries);
+    std::vector<Slot*> renamed;
+    for (Slot& slot : slots) {
+        if (!slot.complete) continue;
+        try {
+            files.Rename(slot.temporary, slot.file);
+            renamed.push_back(&slot);
+            folders.insert(FolderOf(slot.file));
+        } catch (const IoError&) {
+            slot.failure = std::current_exception();
         }
-        files.SyncFiles(temporaries);
-        for (std::size_t i = 0; i < batch.size(); ++i) files.Rename(temporaries[i], batch[i].file);
-    } catch (const IoError&) {
-        TryRemove(files, temporaries);
-        throw;
     }
     for (const Path& folder : folders) files.SyncFolder(folder);
+    for (Slot* slot : renamed) slot->replaced = true;
+}
+
+std::exception_ptr FileBatch::Failure(std::size_t slot) const {
+    const Slot& written = slots.at(slot);
+    if (written.replaced) return nullptr;
+    if (written.failure) return written.failure;
+    return std::make_exception_ptr(IoError("The file " + written.file.string() + " has not been replaced."));
 }
 
 void RemoveTemporaryFiles(FileSystem& files, const Path& folder) {

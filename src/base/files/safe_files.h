@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <vector>
+
 #include "base/files/file_system.h"
 
 // Ways of changing files that survive a crash or a power cut. All throw `IoError`.
@@ -19,6 +22,41 @@ void ReplaceFile(FileSystem& files, const Path& file, std::string_view bytes);
 /// The same for each of several files, and much faster than one by one. A failure may leave some old and
 /// some new.
 void ReplaceFiles(FileSystem& files, std::span<const FileContent> batch);
+
+/// `ReplaceFiles` in two steps, so that the new contents can be written by several threads at once. Each slot
+/// is written at most once, by any thread, and `Commit` is called once all writes have returned. Whatever
+/// has not been put in place when the batch is destroyed is removed.
+class FileBatch {
+public:
+    FileBatch(FileSystem& files, std::size_t slots);
+    ~FileBatch();
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+
+    /// Writes beside `file`; it is not replaced yet.
+    void Write(std::size_t slot, const Path& file, std::string_view bytes);
+    /// Syncs what was written once, puts each file in its place, then syncs their folders. Throws when a sync
+    /// fails. A file that cannot be put in place does not stop the others: `Failure` tells it.
+    void Commit();
+    /// Null once the slot's file has been replaced durably.
+    std::exception_ptr Failure(std::size_t slot) const;
+
+private:
+    struct Slot {
+        Path file;
+        Path temporary;
+        std::exception_ptr failure;
+        /// A temporary file may be there.
+        bool written = false;
+        bool complete = false;
+        bool replaced = false;
+    };
+
+    FileSystem& files;
+    std::vector<Slot> slots;
+    bool committed = false;
+};
+
 /// Removes the half-made replacements that a crash left in the folder.
 void RemoveTemporaryFiles(FileSystem& files, const Path& folder);
 

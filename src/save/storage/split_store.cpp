@@ -1,6 +1,8 @@
 #include "save/storage/split_store.h"
 
 #include <algorithm>
+#include <atomic>
+#include <latch>
 
 #include "base/core/log.h"
 #include "base/text/utf8.h"
@@ -113,17 +115,11 @@ void SplitStore::KeepDamagedCopy(const Path& file, std::string_view bytes) const
 }
 
 void SplitStore::Store(std::span<RecordChange> changes, FirstFailure& failure) {
-    std::vector<FileContent> contents;
     std::vector<RecordChange*> writes;
     for (RecordChange& change : changes) {
-        if (change.record.IsMissing()) continue;
-        failure.Try([&] {
-            contents.push_back({PathOf(change.id),
-                                SGAesEncrypt::EncryptStringToBytes(RecordText(change.record), dbPassBytes)});
-            writes.push_back(&change);
-        });
+        if (!change.record.IsMissing()) writes.push_back(&change);
     }
-    Replace(contents, writes, failure);
+    Write(writes, failure);
 
     std::vector<RecordChange*> removals;
     for (RecordChange& change : changes) {
@@ -134,12 +130,73 @@ void SplitStore::Store(std::span<RecordChange> changes, FirstFailure& failure) {
     for (RecordChange* change : removals) change->stored = true;
 }
 
+void SplitStore::Write(std::span<RecordChange*> writes, FirstFailure& failure) {
+    if (writes.empty()) return;
+    std::vector<FileContent> unsynced;
+    std::vector<RecordChange*> retries;
+    {
+        // Printing and enciphering cost as much as writing, so each worker does all three for its records.
+        std::vector<FileContent> contents(writes.size());
+        std::vector<std::exception_ptr> faults(writes.size());
+        FileBatch batch(*files, writes.size());
+        ForEachInParallel(writes.size(), [&](std::size_t slot) {
+            try {
+                const RecordChange& change = *writes[slot];
+                contents[slot] = {PathOf(change.id),
+                                  SGAesEncrypt::EncryptStringToBytes(RecordText(change.record), dbPassBytes)};
+                batch.Write(slot, contents[slot].file, contents[slot].bytes);
+            } catch (...) {
+                faults[slot] = std::current_exception();
+            }
+        });
+
+        const bool committed = failure.Try([&] { batch.Commit(); });
+        for (std::size_t slot = 0; slot < writes.size(); ++slot) {
+            const std::exception_ptr fault = faults[slot] ? faults[slot]
+                                             : committed  ? batch.Failure(slot)
+                                                          : nullptr;
+            if (fault) {
+                failure.Try([&] { std::rethrow_exception(fault); });
+            } else if (committed) {
+                writes[slot]->stored = true;
+            } else {
+                unsynced.push_back(std::move(contents[slot]));
+                retries.push_back(writes[slot]);
+            }
+        }
+    }
+    // A failed sync does not say which file was at fault, and one must not hold up the others.
+    if (const std::size_t half = unsynced.size() / 2; half > 0) {
+        Replace(std::span(unsynced).first(half), std::span(retries).first(half), failure);
+        Replace(std::span(unsynced).subspan(half), std::span(retries).subspan(half), failure);
+    }
+}
+
+void SplitStore::ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& body) {
+    constexpr std::size_t kWorkers = 4;
+    constexpr std::size_t kLeastRecordsPerWorker = 64;
+    const std::size_t helpers = std::min(kWorkers, count / kLeastRecordsPerWorker + 1) - 1;
+    std::atomic<std::size_t> next = 0;
+    const auto drain = [&] {
+        for (std::size_t index = next++; index < count; index = next++) body(index);
+    };
+    std::latch done(static_cast<std::ptrdiff_t>(helpers));
+    for (std::size_t helper = 0; helper < helpers; ++helper) {
+        if (!workers.Post([&] {
+                drain();
+                done.count_down();
+            }))
+            done.count_down();
+    }
+    drain();
+    done.wait();
+}
+
 void SplitStore::Replace(std::span<const FileContent> contents, std::span<RecordChange*> changes,
                          FirstFailure& failure) {
     if (failure.Try([&] { ReplaceFiles(*files, contents); })) {
         for (RecordChange* change : changes) change->stored = true;
     } else if (const std::size_t half = contents.size() / 2; half > 0) {
-        // One file that cannot be written must not hold up the others.
         Replace(contents.first(half), changes.first(half), failure);
         Replace(contents.subspan(half), changes.subspan(half), failure);
     }

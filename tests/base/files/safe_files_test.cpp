@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/crypto/crypto.h"
 #include "tests/support/memory_file_system.h"
 
@@ -35,6 +37,44 @@ TEST(ReplaceFiles, LeavesEachFileWholeWhereverThePowerFails) {
             EXPECT_THAT(files.List("/a/b"), testing::IsSubsetOf({"one", "two"}));
         }
     }
+}
+
+TEST(FileBatch, AFileThatCannotBeWrittenOrMovedHoldsUpNoOther) {
+    constexpr int kFiles = 64;
+    const auto nameOf = [](int slot) { return "/a/" + std::to_string(slot); };
+    MemoryFileSystem files;
+    CreateFolders(files, "/a");
+    for (int slot = 0; slot < kFiles; ++slot) ReplaceFile(files, nameOf(slot), "old");
+    files.FailWhen([&](const FileOperation& operation) {
+        using enum FileOperation::Kind;
+        return (operation.kind == Write && operation.path == nameOf(3) + ".tmp") ||
+               (operation.kind == Rename && operation.path == nameOf(5));
+    });
+    {
+        FileBatch batch(files, kFiles);
+        std::vector<std::thread> writers;
+        writers.reserve(4);
+        for (int first = 0; first < 4; ++first) {
+            writers.emplace_back([&, first] {
+                for (int slot = first; slot < kFiles; slot += 4) {
+                    try {
+                        batch.Write(slot, nameOf(slot), "new");
+                    } catch (const IoError&) {
+                        EXPECT_EQ(slot, 3);
+                    }
+                }
+            });
+        }
+        for (std::thread& writer : writers) writer.join();
+        batch.Commit();
+        for (int slot = 0; slot < kFiles; ++slot) {
+            EXPECT_EQ(batch.Failure(slot) != nullptr, slot == 3 || slot == 5) << slot;
+            EXPECT_EQ(files.Read(nameOf(slot)), slot == 3 || slot == 5 ? "old" : "new") << slot;
+        }
+    }
+    EXPECT_THAT(files.List("/a"), testing::Not(testing::Contains(testing::HasSubstr(".tmp"))));
+    files.PowerCut();
+    EXPECT_EQ(files.Read(nameOf(0)), "new");
 }
 
 TEST(Disk, ReplacesSetsAsideAppendsAndRemoves) {
