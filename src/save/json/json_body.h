@@ -55,6 +55,14 @@ struct JsonBody {
             std::shared_ptr<JsonBody>(std::make_shared<Holder<T>>(std::forward<Args>(arguments)...)));
     }
 
+    /// Lets go of what a container or a placeholder holds one node at a time, since a tree may be as deep as
+    /// memory allows and the stack is much smaller.
+    static void Dismantle(Array& content);
+    static void Dismantle(Object& content);
+    static void Dismantle(Placeholder& content);
+    /// Whether the handle is the only one to a body that holds other nodes.
+    static bool HoldsOthersAlone(const SGJsonNode& handle);
+
     static JsonBody& Of(const SGJsonNode& node) {
         if (!node.body) throw NullReferenceError("The JSON node is missing.");
         return *node.body;
@@ -68,6 +76,11 @@ template <class T>
 struct JsonBody::Holder : JsonBody {
     template <class... Args>
     explicit Holder(Args&&... arguments) : JsonBody{kTagOf<T>}, content(std::forward<Args>(arguments)...) {}
+    ~Holder() {
+        if constexpr (requires(T & held) { Dismantle(held); }) Dismantle(content);
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
 
     T content;
 };

@@ -43,10 +43,22 @@ SGJsonNode CopyContent(const SGJsonNode& node) {
     return copy;
 }
 
-void AppendDescendants(const SGJsonNode& node, std::vector<SGJsonNode>& descendants) {
-    for (const SGJsonNode& child : node.Children()) {
-        descendants.push_back(child);
-        AppendDescendants(child, descendants);
+/// A copy of the node that still shares its children, if it has any.
+SGJsonNode ShallowClone(const SGJsonNode& node) {
+    if (node.IsNull()) return node;
+    if (node.IsNullLike()) return {};
+    SGJsonNode copy = CopyContent<Array, Object, std::string, double, bool>(node);
+    copy.SetInline(node.Inline());
+    return copy;
+}
+
+/// Calls `visit` with each child's place in the container.
+template <class Visit>
+void ForEachChild(const SGJsonNode& container, Visit&& visit) {
+    if (auto* array = ContentOf<Array>(container)) {
+        for (SGJsonNode& element : *array) visit(element);
+    } else if (auto* object = ContentOf<Object>(container)) {
+        for (auto& [key, member] : *object) visit(member);
     }
 }
 
@@ -136,14 +148,16 @@ void SGJsonNode::Clear() const {
 }
 
 SGJsonNode SGJsonNode::Clone() const {
-    if (IsNull()) return *this;
-    if (IsNullLike()) return {};
-    SGJsonNode copy = CopyContent<Array, Object, std::string, double, bool>(*this);
-    copy.SetInline(Inline());
-    if (auto* array = ContentOf<Array>(copy)) {
-        for (SGJsonNode& element : *array) element = element.Clone();
-    } else if (auto* object = ContentOf<Object>(copy)) {
-        for (auto& [key, member] : *object) member = member.Clone();
+    SGJsonNode copy = ShallowClone(*this);
+    // Copies whose children are still shared; a list rather than recursion, so any depth can be copied.
+    std::vector<SGJsonNode> unfinished{copy};
+    while (!unfinished.empty()) {
+        const SGJsonNode container = std::move(unfinished.back());
+        unfinished.pop_back();
+        ForEachChild(container, [&](SGJsonNode& child) {
+            child = ShallowClone(child);
+            if (child.IsArray() || child.IsObject()) unfinished.push_back(child);
+        });
     }
     return copy;
 }
@@ -172,7 +186,15 @@ std::vector<SGJsonNode> SGJsonNode::Values() const {
 
 std::vector<SGJsonNode> SGJsonNode::DeepChildren() const {
     std::vector<SGJsonNode> descendants;
-    AppendDescendants(*this, descendants);
+    std::vector<SGJsonNode> pending = Children();
+    std::ranges::reverse(pending);
+    while (!pending.empty()) {
+        descendants.push_back(std::move(pending.back()));
+        pending.pop_back();
+        std::vector<SGJsonNode> children = descendants.back().Children();
+        pending.insert(pending.end(), std::make_move_iterator(children.rbegin()),
+                       std::make_move_iterator(children.rend()));
+    }
     return descendants;
 }
 

@@ -26,7 +26,8 @@ using SGJsonPair = std::pair<std::string, SGJsonNode>;
 /// joins the tree once something is stored through it: `root["a"]["b"].SetAsInt(5)` builds {"a":{"b":5}}.
 ///
 /// A default handle is missing: it converts and compares like a JSON null, and any accessor throws
-/// `NullReferenceError`. A tree is for one thread at a time, and must not be made to contain itself.
+/// `NullReferenceError`. A tree is for one thread at a time, and must not be made to contain itself. Nothing
+/// here recurses, so a tree may be as deep as memory allows.
 class SGJsonNode {
 public:
     static constexpr bool forceASCII = false;
@@ -160,9 +161,8 @@ public:
 
     /// A forgiving reader: it takes unquoted words, stray commas, line comments and unclosed containers.
     /// Throws `FormatError` for unbalanced quotes, a broken escape, a closing bracket or a value with no
-    /// container, and nesting deeper than `kMaxDepth`.
+    /// container. Nesting has no limit but memory.
     static SGJsonNode Parse(std::string_view text);
-    static constexpr std::size_t kMaxDepth = 512;
     /// The node for one token.
     static SGJsonNode ParseElement(std::string_view token, bool quoted);
     /// As it stands between double quotes.

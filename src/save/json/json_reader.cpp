@@ -160,7 +160,6 @@ private:
     }
 
     void Open(SGJsonNode container) {
-        if (open.size() >= SGJsonNode::kMaxDepth) Fail("Nested too deeply");
         // A second root takes the place of the first.
         if (!open.empty()) Current().Add(key.Text(), container);
         open.push_back(std::move(container));

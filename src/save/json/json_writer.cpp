@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/text/format.h"
 #include "base/text/utf8.h"
@@ -48,20 +50,32 @@ public:
         : text(text), next(text.data() + text.size()), limit(next), step(step) {}
     ~Writer() { text.resize(next - text.data()); }
 
+    /// Open containers are kept on a list of its own, not on the stack, so any depth can be written.
     void Write(const SGJsonNode& node, int indent, bool indented) {
-        indented &= !JsonBody::Of(node).isInline;
-        if (const auto* string = ContentOf<std::string>(node)) {
-            WriteQuoted(*string);
-        } else if (const auto* number = ContentOf<double>(node)) {
-            WriteNumber(*number);
-        } else if (const auto* object = ContentOf<JsonBody::Object>(node)) {
-            WriteContainer('{', *object, '}', indent, indented);
-        } else if (const auto* array = ContentOf<JsonBody::Array>(node)) {
-            WriteContainer('[', *array, ']', indent, indented);
-        } else if (const auto* flag = ContentOf<bool>(node)) {
-            Put(*flag ? "true" : "false");
-        } else {
-            Put("null");
+        std::vector<OpenContainer> open;
+        WriteOrOpen(node, indent, indented, open);
+        while (!open.empty()) {
+            OpenContainer& container = open.back();
+            if (container.AtEnd()) {
+                if (container.indented) NewLine(container.indent);
+                Put(container.close);
+                open.pop_back();
+                continue;
+            }
+            if (!std::exchange(container.first, false)) Put(',');
+            if (container.indented) NewLine(container.indent + step);
+            const int childIndent = container.indent + step;
+            const bool childIndented = container.indented;
+            const SGJsonNode* child = nullptr;
+            if (container.object) {
+                const SGJsonPair& member = *container.member++;
+                WriteQuoted(member.first);
+                childIndented ? Put(" : ") : Put(':');
+                child = &member.second;
+            } else {
+                child = &(*container.array)[container.position++];
+            }
+            WriteOrOpen(*child, childIndent, childIndented, open);
         }
     }
 
@@ -76,23 +90,41 @@ public:
     }
 
 private:
-    void Write(const SGJsonPair& member, int indent, bool indented) {
-        WriteQuoted(member.first);
-        indented ? Put(" : ") : Put(':');
-        Write(member.second, indent, indented);
-    }
+    struct OpenContainer {
+        bool AtEnd() const { return object ? member == object->end() : position == array->size(); }
 
-    template <class Children>
-    void WriteContainer(char open, const Children& children, char close, int indent, bool indented) {
-        Put(open);
+        const JsonBody::Object* object = nullptr;
+        JsonBody::Object::const_iterator member;
+        const JsonBody::Array* array = nullptr;
+        std::size_t position = 0;
+        char close;
+        int indent;
+        bool indented;
         bool first = true;
-        for (const auto& child : children) {
-            if (!std::exchange(first, false)) Put(',');
-            if (indented) NewLine(indent + step);
-            Write(child, indent + step, indented);
+    };
+
+    /// Writes a value whole, or the opening of a container, whose children follow.
+    void WriteOrOpen(const SGJsonNode& node, int indent, bool indented, std::vector<OpenContainer>& open) {
+        indented &= !JsonBody::Of(node).isInline;
+        if (const auto* string = ContentOf<std::string>(node)) {
+            WriteQuoted(*string);
+        } else if (const auto* number = ContentOf<double>(node)) {
+            WriteNumber(*number);
+        } else if (const auto* object = ContentOf<JsonBody::Object>(node)) {
+            Put('{');
+            open.push_back({.object = object,
+                            .member = object->begin(),
+                            .close = '}',
+                            .indent = indent,
+                            .indented = indented});
+        } else if (const auto* array = ContentOf<JsonBody::Array>(node)) {
+            Put('[');
+            open.push_back({.array = array, .close = ']', .indent = indent, .indented = indented});
+        } else if (const auto* flag = ContentOf<bool>(node)) {
+            Put(*flag ? "true" : "false");
+        } else {
+            Put("null");
         }
-        if (indented) NewLine(indent);
-        Put(close);
     }
 
     void WriteQuoted(std::string_view source) {

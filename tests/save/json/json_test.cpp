@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "save/json/json_kinds.h"
 #include "tests/save/save_test.h"
 
@@ -38,15 +40,67 @@ TEST(JsonText, BadTextIsAnErrorAndNeverACrash) {
         {"\"\\", "inside an escape"},
         {R"("\u12)", "four hexadecimal"},
         {R"("\u-123")", "four hexadecimal"},
-        {std::string(1'000'000, '['), "too deeply"},
     };
     for (const auto& row : cases)
         EXPECT_FAILS(SGJson::Parse(row.first), row.second) << row.first.substr(0, 20);
     EXPECT_THROW(SGJson::ParseComplete("{\"a\":{}"), FormatError);
+}
 
-    const std::string deepest =
-        std::string(SGJsonNode::kMaxDepth, '[') + std::string(SGJsonNode::kMaxDepth, ']');
-    EXPECT_EQ(SGJson::Parse(deepest).Clone().ToString(), deepest);
+// Deep enough that a recursion would overflow the stack. The address sanitizer's larger frames overflow it
+// sooner, and its book-keeping makes each level slow.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kDeepest = 200'000;
+#else
+constexpr int kDeepest = 1'000'000;
+#endif
+
+TEST(JsonText, AnyDepthIsWrittenCopiedReadAndLetGoOf) {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "One thread, which the thread sanitizer only slows down.";
+#endif
+    const struct {
+        const char* operation;
+        int depth;
+        void (*check)(const SGJsonNode& root, const std::string& text);
+    } cases[] = {
+        {"printing", 50'000,
+         [](const SGJsonNode& root, const std::string& text) { EXPECT_TRUE(root.ToString() == text); }},
+        {"copying", 100'000,
+         [](const SGJsonNode& root, const std::string& text) {
+             const SGJsonNode copy = root.Clone();
+             EXPECT_FALSE(copy == root);
+             EXPECT_TRUE(copy.ToString() == text);
+         }},
+        {"walking", 100'000,
+         [](const SGJsonNode& root, const std::string& text) {
+             EXPECT_EQ(root.DeepChildren().size(), std::ranges::count(text, '{') - 1);
+         }},
+        {"reading", 100'000,
+         [](const SGJsonNode&, const std::string& text) {
+             EXPECT_TRUE(SGJson::Parse(text).ToString() == text);
+             const std::string unclosed = text.substr(0, text.find("{}"));
+             EXPECT_EQ(SGJson::Parse(unclosed).ToString(), "{}");
+             EXPECT_THROW(SGJson::Parse(unclosed + "\""), FormatError);
+         }},
+        {"letting go", kDeepest, [](const SGJsonNode&, const std::string&) {}},
+    };
+    for (const auto& [operation, depth, check] : cases) {
+        SCOPED_TRACE(operation);
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += R"({"a":)";
+        text += "{}" + std::string(depth, '}');
+        const SGJsonObject root;
+        SGJsonNode innermost = root;
+        for (int level = 0; level < depth; ++level) {
+            const SGJsonObject inner;
+            innermost.Set("a", inner);
+            innermost = inner;
+        }
+        check(root, text);
+    }
+
+    SGJsonNode placeholder = SGJsonObject();
+    for (int level = 0; level < kDeepest; ++level) placeholder = placeholder["a"];
 }
 
 TEST(JsonText, IndentsAllButWhatStoodOnOneLine) {
