@@ -81,9 +81,11 @@ void SGContainer::FromJsonNodeInternal(const SGJsonNode& record, bool markChange
 void SGContainer::ReadRecord(const SGJsonNode& record) const {
     if (IsDatabase()) tree->nodeIdSeq = LongMember(record, KeyDefine::nodeIdSequence, defaultNodeIdSeq);
     state->Children().childKeySeq = LongMember(record, KeyDefine::childKeySeq, defaultChildKeySeq);
-    for (const auto& [key, entry] : record.GetValueOrDefault(KeyDefine::listChild, SGJsonNull())) {
-        // No operation could reach such a child; the elements of an array have that key, too.
-        if (key.empty()) continue;
+    const SGJsonNode children = record.GetValueOrDefault(KeyDefine::listChild, SGJsonNull());
+    // The elements of an array have no keys. The empty key, which no operation makes, is kept all the same:
+    // another program may have written it, and it must survive the next rewrite of this record.
+    if (!children.IsObject()) return;
+    for (const auto& [key, entry] : children) {
         const SGNode child = Handle(AddChildState(state, IsDatabase(), key));
         child.state->type =
             static_cast<NodeType>(static_cast<int>(entry.GetValueOrDefault(KeyDefine::nodeType, {})));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "save/json/json_kinds.h"
@@ -114,6 +116,29 @@ TEST_F(RecordTest, OddEntriesAreReadAsFarAsTheyGo) {
     EXPECT_EQ(log.Take("Chưa code cho value type này: 99"), 1);
     EXPECT_THAT(StoredRecords()["db"], testing::HasSubstr(R"("future":{"nType":99})"));
     EXPECT_FALSE(StoredRecords().contains("n.102"));
+}
+
+TEST_F(RecordTest, WhatAnotherProgramWroteLosesNoChild) {
+    std::string childs = R"("":{"nType":10,"val":"no key"})";
+    for (int child = 0; child < 12; ++child)
+        childs += fmt::format(R"(,"c{0}":{{"nType":20,"val":{0}}})", child);
+    std::string deepMember;
+    for (int level = 0; level < 600; ++level) deepMember += R"({"x":)";
+    deepMember += "1" + std::string(600, '}');
+    PlantRecords({{"db", R"({"nIdSeq":101,"childs":{"node":{"nType":1,"nId":101}}})"},
+                  {"n.101", R"({"other":)" + deepMember + R"(,"childs":{)" + childs + "}}"}});
+
+    const SGNode node = Open()["node"];
+    EXPECT_EQ(node.ChildCount(), 13);
+    EXPECT_EQ(node["c11"].GetInt(), 11);
+    EXPECT_EQ(node.GetChildAt(0).Key(), "");
+    EXPECT_EQ(node.GetChildAt(0).GetString(), "no key");
+    node["c0"].SetInt(100);
+    node.GetDatabase().CloseDatabase();
+    EXPECT_THAT(StoredRecords()["n.101"],
+                testing::StartsWith(
+                    R"({"cSeq":-1,"childs":{"":{"nType":10,"val":"no key"},"c0":{"nType":20,"val":100})"));
+    EXPECT_FALSE(disk.Exists(Folder().parent_path() / "Damaged"));
 }
 
 TEST_F(RecordTest, FromJsonFillsOnlyWhatWasNeverLoaded) {
