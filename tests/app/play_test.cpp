@@ -100,6 +100,26 @@ TEST_F(Play, ATimeUpEndsTheGameAndNoLifelineRestartsIt) {
     EXPECT_EQ(prefs.AnswerCorrect(), 0);
 }
 
+TEST_F(Play, AnAnswerKeepsClearOfItsLetterWhileItAppears) {
+    LaunchWithoutAdverts();
+    AwaitQuestion();
+    Tap("buttonHelpChange");
+    std::vector<float> widths;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Wait(1.0 / 60);
+        for (int i = 0; i < kAnswerCount; ++i) {
+            const std::string answer = "buttonAnswers" + std::to_string(i);
+            const std::optional<ScreenItem> label = game->Find(answer + "/textAnswer");
+            if (!label) continue;
+            const ScreenItem letter = game->Find(answer + "/Letter").value();
+            EXPECT_GE(label->rect.x, letter.rect.Max().x) << answer << " at " << game->Seconds();
+            if (i == 0) widths.push_back(label->rect.width);
+        }
+    }
+    ASSERT_FALSE(widths.empty());
+    EXPECT_GT(widths.front(), widths.back() * 1.1f) << "the entrance was over before it was seen";
+}
+
 TEST_F(Play, WithoutTheTimedModeAQuestionWaitsForEver) {
     options.prepare = [this](TypeRegistry&) { prefs.SetSettingTimeMode(false); };
     LaunchWithoutAdverts();
