@@ -120,6 +120,30 @@ TEST_F(Play, AnAnswerKeepsClearOfItsLetterWhileItAppears) {
     EXPECT_GT(widths.front(), widths.back() * 1.1f) << "the entrance was over before it was seen";
 }
 
+TEST_F(Play, ATimeUpClosesWhatThePlayerHadOpenedAndARevivedQuestionComesBackClear) {
+    const struct {
+        const char* button;
+        const char* popup;
+    } cases[] = {{"buttonBack", "popupConfirmBack"}, {"buttonShowReward", "Popup Reward"}};
+    LaunchWithAdverts();
+    for (const auto& [button, popup] : cases) {
+        SCOPED_TRACE(popup);
+        Scenes::LoadAsync("Game Play");
+        const Question& question = AwaitQuestion();
+        Tap(button);
+        game->Wait(1);
+        ASSERT_TRUE(CanSee(popup));
+        ASSERT_TRUE(game->WaitUntil([] { return GamePlayManager::ins()->GameIsEnd; }));
+        game->Wait(0.5);
+        EXPECT_FALSE(CanSee(popup));
+        Tap("buttonWatchVideo");
+        WatchAdvert();
+        EXPECT_EQ(AwaitQuestion().id, question.id);
+        EXPECT_FALSE(CanSee(popup));
+        EXPECT_FALSE(CanSee("popupRevive"));
+    }
+}
+
 TEST_F(Play, WithoutTheTimedModeAQuestionWaitsForEver) {
     options.prepare = [this](TypeRegistry&) { prefs.SetSettingTimeMode(false); };
     LaunchWithoutAdverts();

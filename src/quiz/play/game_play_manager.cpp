@@ -225,6 +225,8 @@ void GamePlayManager::OnTimeUp() {
     CountWrongAnswer();
     helpChart->GetWindow().Close();
     helpCallFriend->GetWindow().Close();
+    // The player was thinking it over; now there is nothing left to think over.
+    CloseSilently({popupConfirmBack, UI::PopupReward::Get()});
     if (CanOfferRevive()) {
         OfferRevive(true);
     } else {
@@ -273,7 +275,7 @@ void GamePlayManager::OnFinish() {
     sounds.StopMusic();
     StopSoundCanStop();
     ReleaseInput();
-    ClosePopups();
+    CloseSilently({helpChart, helpCallFriend, popupRevive, popupConfirmBack, UI::PopupReward::Get()});
     if (prefs.SettingVibration()) Vibration::Vibrate();
     popupWin->GetWindow().Open();
     popupWin->UpdateUI(GameResource::Instance().TotalMoneyCollect());
@@ -284,9 +286,7 @@ void GamePlayManager::ReleaseInput() {
     if (std::exchange(blocksInput, false)) UI::PopupOverlayAll::Hide();
 }
 
-void GamePlayManager::ClosePopups() {
-    const Ref<UI::PopupBase> popups[] = {helpChart, helpCallFriend, popupRevive, popupConfirmBack,
-                                         UI::PopupReward::Get()};
+void GamePlayManager::CloseSilently(std::initializer_list<Ref<UI::PopupBase>> popups) {
     // Silently, since a closing is what deals the next question or asks for an advert.
     for (const auto& popup : popups) popup->GetWindow().CloseSilent();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "quiz/play/answer_timer.h"
 #include "quiz/play/game_sounds.h"
 #include "quiz/play/rules.h"
@@ -10,6 +12,7 @@ class Button;
 class ButtonAnswer;
 
 namespace UI {
+class PopupBase;
 class PopupConfirmBack;
 class PopupHintChart;
 class PopupHintOvrane;
@@ -69,7 +72,7 @@ private:
     void OfferRevive(bool isTimeUp);
     void ShowRightAnswer();
     void ReleaseInput();
-    void ClosePopups();
+    void CloseSilently(std::initializer_list<Ref<UI::PopupBase>> popups);
     void OnBack();
 
     void BindLifelines();
