@@ -5,7 +5,8 @@ set -euo pipefail
 build=$(readlink -f "$(dirname "$0")/../build/release")
 scratch=$(mktemp -d -t 'rungs desktop XXXXXX')
 game=""
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+second=""
+trap 'for p in $game $second; do kill -KILL "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
 
 fail() {
     cat "$scratch/log" >&2
@@ -33,7 +34,24 @@ for _ in $(seq 30); do
 done
 answered || fail "the click on an answer had no effect"
 
-if timeout 20 "$scratch/prefix/bin/rungs" 2>/dev/null; then fail "a second launch was not refused"; fi
+# A second launch is refused on standard error, and in a box that waits for the player.
+windows() { xdotool search --onlyvisible --maxdepth 1 --classname '' | sort; }
+before=$(windows)
+"$scratch/prefix/bin/rungs" 2>"$scratch/second" &
+second=$!
+box=""
+for _ in $(seq 100); do
+    box=$(windows | comm -13 <(echo "$before") -)
+    [ -z "$box" ] || break
+    sleep 0.2
+done
+[ -n "$box" ] || fail "a second launch showed no message"
+xdotool key --window "$box" Return
+refused=0
+wait "$second" || refused=$?
+second=""
+[ "$refused" -eq 1 ] || fail "a second launch ended with status $refused"
+grep -q "already running" "$scratch/second" || fail "a second launch did not say why"
 
 kill -TERM "$game"
 wait "$game" || fail "the game did not quit cleanly"

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/device/main_loop.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/message_box.h"
 #include "platform/image_codec.h"
 
 namespace Rungs {
@@ -36,7 +37,10 @@ int Run(const DesktopProgram& program) {
         RunMainLoop(engine);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", program.title, error.what());
+        const std::string line = std::string(program.title) + ": " + error.what();
+        std::fprintf(stderr, "%s\n", line.c_str());
+        // A game started from the desktop's menu has no terminal to say it on.
+        ShowMessageBox(program.title, line);
         return EXIT_FAILURE;
     }
 }

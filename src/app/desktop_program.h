@@ -21,7 +21,8 @@ struct DesktopProgram {
 };
 
 /// Runs the program in a window until it quits, and gives the process's exit status. A failure to start is
-/// one line on standard error.
+/// one line on standard error and, where there is a display, the same line in a message box, which it waits
+/// for the player to dismiss.
 int Run(const DesktopProgram& program);
 
 }  // namespace Rungs

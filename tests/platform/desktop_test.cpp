@@ -1,50 +1,17 @@
 #include <gmock/gmock.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 
 #include "platform/desktop/desktop_platform.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/virtual_display.h"
 
 namespace Rungs {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// An X server of the test's own, named by DISPLAY.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) throw Error("No pipe");
-        const std::string reportTo = std::to_string(ends[1]);
-        server = fork();
-        if (server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-noreset", "-screen", "0", "1280x720x24",
-                   nullptr);
-            _exit(1);
-        }
-        close(ends[1]);
-        std::string name = ":";
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-        setenv("DISPLAY", name.c_str(), 1);
-    }
-
-    ~VirtualDisplay() {
-        unsetenv("DISPLAY");
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
-
-private:
-    pid_t server;
-};
 
 struct DesktopTest : testing::Test {
     DesktopTest() {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace Rungs {
+
+/// An X server of the test's own, named by DISPLAY while it lives. Throws if it cannot be started.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// The windows on it that can be seen, nested in none other, as xdotool names them.
+    static std::vector<std::string> TopWindows();
+
+private:
+    pid_t server;
+};
+
+}  // namespace Rungs
