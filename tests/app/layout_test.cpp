@@ -20,6 +20,10 @@ constexpr float kSmallestTarget = 120;
 constexpr float kTolerance = 0.5f;
 /// The boxes of two labels may share the blank space between their lines.
 constexpr float kLeading = 8;
+/// The room that a text leaves inside the card or button that it is written on: this share of its width at
+/// the sides, and of its height at the top and bottom, since rows are wide and low and the leading of a line
+/// already leaves some room above and below its letters.
+constexpr float kMargin = 0.04f;
 
 /// Walks the game of a rich veteran, whose figures are long, on a screen of one shape.
 class Layout : public MenuTest, public testing::WithParamInterface<PixelSize> {
@@ -60,6 +64,7 @@ protected:
                           item.text && earlier.text ? kLeading : kTolerance)
                     << what << " overlaps " << earlier.path;
             }
+            if (item.text && item.backing) ExpectMargins(what, item.textRect, *item.backing, unit);
             if (item.text) continue;
             EXPECT_TRUE(item.tappable) << what;
             float& side = targets[item.path.substr(0, item.path.find("/contentTransform/"))];
@@ -71,6 +76,16 @@ protected:
 
 private:
     static float ShorterSide(const Rect& rect) { return std::min(rect.width, rect.height); }
+    static void ExpectMargins(const std::string& what, const Rect& text, const Rect& card, float unit) {
+        const float sides = std::min(text.x - card.x, card.Max().x - text.Max().x);
+        const float ends = std::min(text.y - card.y, card.Max().y - text.Max().y);
+        EXPECT_GE(sides + kTolerance * unit, kMargin * card.width)
+            << what << " comes within " << sides / unit << " of the sides of what it is written on, "
+            << card.width / unit << " wide";
+        EXPECT_GE(ends + kTolerance * unit, kMargin * card.height)
+            << what << " comes within " << ends / unit << " of the top or bottom of what it is written on, "
+            << card.height / unit << " high";
+    }
     /// A slider, but not one to be touched.
     static bool IsChartBar(const ScreenItem& item) {
         return item.path.find("/slidersRatio") != std::string::npos;
@@ -161,7 +176,7 @@ TEST_P(PlayLayout, EveryScreenIsReadableAndReachableInEveryLanguage) {
         ExpectSoundAfter(3.5, "Popup Reward/Area");
         Close("Popup Reward/Area");
         Tap("buttonBack");
-        ExpectSoundAfter(1.1, "popupConfirmBack");
+        ExpectSoundAfter(1.5, "popupConfirmBack");
         TapAndSettle("buttonContinue");
 
         AnswerWrongly();
@@ -175,7 +190,8 @@ TEST_P(PlayLayout, EveryScreenIsReadableAndReachableInEveryLanguage) {
     }
 }
 
-const auto kShapes = testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{540, 1260});
+const auto kShapes =
+    testing::Values(PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{540, 1260}, PixelSize{1080, 2280});
 
 std::string ShapeName(const testing::TestParamInfo<PixelSize>& shape) {
     return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);

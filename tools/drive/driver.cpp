@@ -107,7 +107,11 @@ void Driver::Key(const std::string& name) {
 
 std::vector<ScreenItem> Driver::Look() {
     std::vector<ScreenItem> items = VisibleItems();
-    for (ScreenItem& item : items) item.rect = ToWindow(item.rect);
+    for (ScreenItem& item : items) {
+        item.rect = ToWindow(item.rect);
+        item.textRect = ToWindow(item.textRect);
+        if (item.backing) item.backing = ToWindow(*item.backing);
+    }
     return items;
 }
 

@@ -92,7 +92,10 @@ TextLayout LayOut(const ShapedText& text, const TextFormat& format, const Rect& 
     layout.clipped = Overflows(layout, box);
 
     const Vec2 place = FractionsOf(format.alignment);
-    float baseline = box.y + std::lerp(layout.size.y, box.height, place.y) - kBaseline * layout.fontSize;
+    const float top = box.y + std::lerp(layout.size.y, box.height, place.y);
+    layout.area = {box.x + (box.width - layout.size.x) * place.x, top - layout.size.y, layout.size.x,
+                   layout.size.y};
+    float baseline = top - kBaseline * layout.fontSize;
     for (TextLayout::Line& line : layout.lines) {
         line.origin = {box.x + (box.width - line.width) * place.x, baseline};
         baseline -= layout.fontSize * kLineHeight * format.lineSpacing;

@@ -37,6 +37,8 @@ struct TextLayout {
     /// After shrinking.
     float fontSize = 0;
     Vec2 size;
+    /// Where the lines lie: as wide as the longest, from the top of the first line to the foot of the last.
+    Rect area;
     /// The text does not fit the box.
     bool clipped = false;
 };

@@ -18,6 +18,8 @@ struct ShownText {
     /// Whether it does not fit its box.
     bool clipped = false;
     int missingGlyphs = 0;
+    /// Where its lines lie, in the local space of its rectangle.
+    Rect area;
 };
 
 /// Something drawn on a canvas; an object has one at most. A subclass gives `BuildMesh`, in the local space

@@ -1,5 +1,7 @@
 #include "engine/ui/screen_item.h"
 
+#include <algorithm>
+
 #include "engine/core/slot.h"
 #include "engine/render/compositor.h"
 #include "engine/render/projection.h"
@@ -31,6 +33,13 @@ bool Hides(const Placed& front, const Rect& box) {
     return true;
 }
 
+/// The last of them, so the topmost, that holds the point.
+std::optional<Rect> PictureUnder(Vec2 point, const std::vector<Rect>& pictures) {
+    const auto found = std::find_if(pictures.rbegin(), pictures.rend(),
+                                    [&](const Rect& picture) { return picture.Contains(point); });
+    return found == pictures.rend() ? std::nullopt : std::optional(*found);
+}
+
 }  // namespace
 
 std::vector<ScreenItem> VisibleItems() {
@@ -42,6 +51,8 @@ std::vector<ScreenItem> VisibleItems() {
     }
 
     std::vector<ScreenItem> items;
+    // The pictures drawn so far, which include those behind the label being looked at.
+    std::vector<Rect> pictures;
     for (auto inFront = all.begin(); inFront != all.end();) {
         const Placed& placed = *inFront++;
         const Rect box = ProjectBounds(placed.toScreen, placed.area).Intersection(placed.clip);
@@ -58,11 +69,16 @@ std::vector<ScreenItem> VisibleItems() {
 
         Graphic* graphic = placed.rect->roles.graphic;
         if (!graphic || graphic->Alpha() * placed.alpha < kFaintestSeen) continue;
-        if (const std::optional<ShownText> label = graphic->GetShownText(); label && !label->text.empty()) {
+        const std::optional<ShownText> label = graphic->GetShownText();
+        if (!label) {
+            pictures.push_back(ProjectBounds(placed.toScreen, placed.area));
+        } else if (!label->text.empty()) {
             ScreenItem& added = items.emplace_back(item());
             added.text = label->text;
             added.clipped = label->clipped;
             added.missingGlyphs = label->missingGlyphs;
+            added.textRect = ProjectBounds(placed.toScreen, label->area);
+            added.backing = PictureUnder(added.textRect.Center(), pictures);
         }
     }
     return items;

@@ -22,6 +22,10 @@ struct ScreenItem {
     /// The text does not fit its box.
     bool clipped = false;
     int missingGlyphs = 0;
+    /// Of a label, where its lines lie, and the rectangle of the topmost picture under their middle: the card
+    /// or the button that it is written on. Neither is clipped.
+    Rect textRect;
+    std::optional<Rect> backing;
 };
 
 /// Those of the running engine in drawing order, in screen pixels from the bottom left.

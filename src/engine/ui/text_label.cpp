@@ -66,8 +66,8 @@ float TextLabel::PreferredHeight() {
 
 std::optional<ShownText> TextLabel::GetShownText() {
     const auto& [styled, shaped] = GetContent();
-    return ShownText{styled.Plain(), LayOut(shaped, format, GetRect().LocalRect()).clipped,
-                     shaped.missingGlyphs};
+    const TextLayout layout = LayOut(shaped, format, GetRect().LocalRect());
+    return ShownText{styled.Plain(), layout.clipped, shaped.missingGlyphs, layout.area};
 }
 
 void TextLabel::BuildMesh(Mesh& mesh, const MeshContext& context) {

@@ -78,7 +78,12 @@ TEST_F(TextLayoutTest, AlignsInItsBox) {
     const Rect box{10, 20, Width("0") + 100, format.fontSize * kLineHeight + 60};
     const auto origin = [&](Alignment alignment) {
         format.alignment = alignment;
-        return LayOut(text, format, box).lines[0].origin;
+        const TextLayout layout = LayOut(text, format, box);
+        // One line: the area is the line's own box, whose top lies a fixed way above the baseline.
+        EXPECT_EQ(layout.area.Min().x, layout.lines[0].origin.x);
+        EXPECT_EQ(layout.area.Size(), Vec2(Width("0"), format.fontSize * kLineHeight));
+        EXPECT_NEAR(layout.area.Max().y - layout.lines[0].origin.y, 0.98f * format.fontSize, 1e-3);
+        return layout.lines[0].origin;
     };
     const Vec2 topLeft = origin(Alignment::TopLeft);
     EXPECT_EQ(topLeft.x, 10);

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_item.h"
+#include "engine/ui/screen_points.h"
 #include "platform/headless/headless_display.h"
 #include "platform/image_codec.h"
 #include "tests/support/ui_test.h"
@@ -136,6 +137,38 @@ TEST_F(DrawingTest, ALabelCountsAsCoveredOnlyWhenNoneOfItShows) {
             Show(std::string(R"({"UiRect": {}, "TextLabel": {"text": "A"}}, {)") + cover + "}");
         RunFrames();
         EXPECT_EQ(VisibleItems().at(0).covered, covered) << cover;
+        DestroyImmediate(screen);
+    }
+}
+
+TEST_F(DrawingTest, ALabelTellsWhereItsLinesLieAndWhatTheyAreWrittenOn) {
+    const struct {
+        const char* card;
+        int badgeX;
+        std::optional<std::string> backing;
+    } cases[] = {{"{}", -100, "Badge"}, {"{}", 100, "Card"}, {"null", 100, std::nullopt}};
+    for (const auto& [card, badgeX, backing] : cases) {
+        SCOPED_TRACE(badgeX);
+        const auto screen =
+            Show(R"({"name": "Card", "UiRect": {"size": [600, 300]}, "Image": )" + std::string(card) +
+                 R"(, "children": [{"name": "Badge", "UiRect": {"size": 120, "x": )" +
+                 std::to_string(badgeX) + R"(}, "Image": {}}, {"name": "Text", "UiRect": {"size": [300, 100]},
+                                 "TextLabel": {"text": "AB", "alignment": "BottomLeft"}}]})");
+        RunFrames();
+        const std::vector<ScreenItem> items = VisibleItems();
+        ASSERT_EQ(items.size(), 1u);
+        const Rect box = ScreenRectOf(The("Text"));
+        const Rect& lines = items[0].textRect;
+        EXPECT_NEAR(lines.x, box.x, 0.5);
+        EXPECT_NEAR(lines.y, box.y, 0.5);
+        EXPECT_LT(lines.width, box.width / 2);
+        EXPECT_NEAR(lines.height, box.height / 2, 0.5) << "a line of 40 is 50 high";
+        if (backing) {
+            ASSERT_TRUE(items[0].backing);
+            EXPECT_EQ(*items[0].backing, ScreenRectOf(The(*backing)));
+        } else {
+            EXPECT_FALSE(items[0].backing);
+        }
         DestroyImmediate(screen);
     }
 }
