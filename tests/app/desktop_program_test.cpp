@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <future>
 #include <thread>
 
 #include "app/desktop_program.h"
@@ -31,24 +31,28 @@ TEST(DesktopProgram, AStartThatIsRefusedSaysWhyOnStandardErrorAndWhereThereIsADi
     EXPECT_EQ(Rungs::Run(program), EXIT_FAILURE);
     EXPECT_EQ(GetCapturedStderr(), line);
 
-    // Declared first, so that a box which is never dismissed goes with the server.
-    std::future<int> status;
     const VirtualDisplay server;
     const std::vector<std::string> before = VirtualDisplay::TopWindows();
-    CaptureStderr();
-    status = std::async(std::launch::async, [&] { return Rungs::Run(program); });
+    std::atomic<bool> running = true;
     std::string box;
-    for (int tries = 0; tries < 500 && box.empty(); ++tries) {
-        for (const std::string& window : VirtualDisplay::TopWindows()) {
-            if (std::ranges::find(before, window) == before.end()) box = window;
+    // The player, who waits for a box to come up and dismisses it.
+    std::thread player([&] {
+        for (int tries = 0; tries < 500 && box.empty(); ++tries) {
+            for (const std::string& window : VirtualDisplay::TopWindows()) {
+                if (std::ranges::find(before, window) == before.end()) box = window;
+            }
+            if (box.empty()) std::this_thread::sleep_for(20ms);
         }
-        if (box.empty()) std::this_thread::sleep_for(20ms);
-    }
-    ASSERT_FALSE(box.empty()) << "no box came up";
-    EXPECT_EQ(status.wait_for(0.2s), std::future_status::timeout) << "the box did not wait for the player";
-    ASSERT_EQ(std::system(("xdotool key --window " + box + " Return").c_str()), 0);
-    ASSERT_EQ(status.wait_for(10s), std::future_status::ready) << "the box did not go";
-    EXPECT_EQ(status.get(), EXIT_FAILURE);
+        if (box.empty()) return;
+        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(running) << "the box did not wait for the player";
+        EXPECT_EQ(std::system(("xdotool key --window " + box + " Return").c_str()), 0);
+    });
+    CaptureStderr();
+    EXPECT_EQ(Rungs::Run(program), EXIT_FAILURE);
+    running = false;
+    player.join();
+    EXPECT_FALSE(box.empty()) << "no box came up";
     EXPECT_THAT(GetCapturedStderr(), testing::StartsWith(line));
 }
 
