@@ -98,8 +98,7 @@ TEST_P(ShippedContent, TheBankIsCompleteVariedAndReadable) {
         }
     }
     for (int level = 1; level <= kRungCount; ++level)
-        EXPECT_GE(perLevel[level], Language() == LanguageEnum::EN ? kQuestionsPerLevel : 30)
-            << Bank().Path() << ".json, level " << level;
+        EXPECT_EQ(perLevel[level], kQuestionsPerLevel) << Bank().Path() << ".json, level " << level;
 }
 
 TEST_P(ShippedContent, TheRightAnswerFollowsNoPattern) {
