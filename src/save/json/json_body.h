@@ -24,12 +24,9 @@ struct JsonBody {
     using Object = OrderedMap<std::string, SGJsonNode>;
     struct Null {};
     struct Placeholder {
-        /// Adds `node` to the parent, the first time only, and gives it back.
-        SGJsonNode Attach(SGJsonNode node) {
-            const SGJsonNode target = std::exchange(parent, {});
-            if (!target.IsMissing()) key ? target.Add(*key, node) : target.Add(node);
-            return node;
-        }
+        /// Adds `node` to the parent, the first time only, and gives it back. A parent that is a placeholder
+        /// too becomes a container first, and so on up the chain.
+        SGJsonNode Attach(SGJsonNode node);
 
         /// No container ever stores a placeholder, so holding the parent makes no cycle.
         SGJsonNode parent;

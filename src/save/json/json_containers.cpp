@@ -64,6 +64,26 @@ void ForEachChild(const SGJsonNode& container, Visit&& visit) {
 
 }  // namespace
 
+SGJsonNode JsonBody::Placeholder::Attach(SGJsonNode node) {
+    // Built from the bottom up in a loop, since a chain of placeholders may be as long as memory allows.
+    SGJsonNode target = std::exchange(parent, {});
+    std::optional<std::string> place = key;
+    SGJsonNode child = node;
+    while (!target.IsMissing()) {
+        auto* above = ContentOf<Placeholder>(target);
+        if (!above) {
+            place ? target.Add(*place, child) : target.Add(child);
+            break;
+        }
+        SGJsonNode container = place ? SGJsonNode(SGJsonObject()) : SGJsonNode(SGJsonArray());
+        place ? container.Add(*place, child) : container.Add(child);
+        child = std::move(container);
+        place = above->key;
+        target = std::exchange(above->parent, {});
+    }
+    return node;
+}
+
 int SGJsonNode::Count() const {
     if (const auto* array = ContentOf<Array>(*this)) return static_cast<int>(array->size());
     if (const auto* object = ContentOf<Object>(*this)) return static_cast<int>(object->size());

@@ -99,8 +99,17 @@ TEST(JsonText, AnyDepthIsWrittenCopiedReadAndLetGoOf) {
         check(root, text);
     }
 
+    // A chain of placeholders is let go of as it stands, or turned into containers by a value stored at its
+    // end.
     SGJsonNode placeholder = SGJsonObject();
     for (int level = 0; level < kDeepest; ++level) placeholder = placeholder["a"];
+    const SGJsonObject root;
+    placeholder = root;
+    for (int level = 0; level < kDeepest; ++level)
+        placeholder = level % 2 ? placeholder[0] : placeholder["a"];
+    placeholder.SetAsInt(5);
+    EXPECT_EQ(root.DeepChildren().size(), kDeepest);
+    EXPECT_EQ(root["a"][0]["a"].Tag(), SGJsonNodeType::Array);
 }
 
 TEST(JsonText, IndentsAllButWhatStoodOnOneLine) {
