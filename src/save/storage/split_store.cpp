@@ -182,11 +182,17 @@ void SplitStore::ForEachInParallel(std::size_t count, const std::function<void(s
     };
     std::latch done(static_cast<std::ptrdiff_t>(helpers));
     for (std::size_t helper = 0; helper < helpers; ++helper) {
-        if (!workers.Post([&] {
+        bool posted = false;
+        // A helper that cannot be had, even for want of a thread, leaves its share to this one: this frame
+        // must not unwind while the helpers posted before it still use it.
+        try {
+            posted = workers.Post([&] {
                 drain();
                 done.count_down();
-            }))
-            done.count_down();
+            });
+        } catch (...) {
+        }
+        if (!posted) done.count_down();
     }
     drain();
     done.wait();
