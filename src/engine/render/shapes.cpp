@@ -82,6 +82,22 @@ void AddNineSlice(Mesh& mesh, const Rect& area, const AtlasRegion& picture, Vec2
     }
 }
 
+Vec2 NineSlicePlace(const Rect& area, Vec2 pictureSize, const Edges& border, Vec2 part) {
+    const float fit = BorderFit(border, area.Size());
+    const Vec2 places[] = {area.Min(), area.Min() + border.Lower() * fit, area.Max() - border.Upper() * fit,
+                           area.Max()};
+    const Vec2 parts[] = {{0, 0}, border.Lower() / pictureSize, 1.0f - border.Upper() / pictureSize, {1, 1}};
+    Vec2 place;
+    for (const int axis : {0, 1}) {
+        int cell = 0;
+        while (cell < 2 && part[axis] > parts[cell + 1][axis]) ++cell;
+        const float from = parts[cell][axis], to = parts[cell + 1][axis];
+        const float along = to > from ? (part[axis] - from) / (to - from) : 0;
+        place[axis] = std::lerp(places[cell][axis], places[cell + 1][axis], along);
+    }
+    return place;
+}
+
 void Crop(Mesh& mesh, const Rect& area) {
     Mesh cropped;
     cropped.snapToPixels = mesh.snapToPixels;

@@ -20,6 +20,9 @@ float BorderFit(const Edges& border, Vec2 size);
 /// units of `area`.
 void AddNineSlice(Mesh& mesh, const Rect& area, const AtlasRegion& picture, Vec2 pictureSize,
                   const Edges& border);
+/// Where `AddNineSlice` puts the point of the picture that lies at `part`, in fractions of it from the bottom
+/// left.
+Vec2 NineSlicePlace(const Rect& area, Vec2 pictureSize, const Edges& border, Vec2 part);
 
 /// Cuts away what lies outside `area`.
 void Crop(Mesh& mesh, const Rect& area);

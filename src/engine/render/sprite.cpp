@@ -39,6 +39,26 @@ Edges ReadBorder(std::string_view svg, Vec2 size) {
     return border;
 }
 
+/// Of the pixels of at least half alpha, the bounds as fractions of the picture, from the bottom left.
+Rect SolidPart(const Pixels& pixels) {
+    constexpr std::uint8_t kHalf = 128;
+    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.At(x, y).a < kHalf) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    const Vec2 size(pixels.width, pixels.height);
+    // The rows of the pixels run from the top.
+    return Rect::FromCorners(Vec2(left, pixels.height - 1 - bottom) / size,
+                             Vec2(right + 1, pixels.height - top) / size);
+}
+
 AtlasKey KeyOf(std::uint32_t source, PixelSize size, int greyStep) {
     return {source,
             std::uint64_t(size.width) << 32 | std::uint64_t(size.height) << 8 | std::uint64_t(greyStep)};
@@ -80,6 +100,7 @@ const AtlasRegion* Sprite::Rasterise(const MeshContext& context, Vec2 shownSize)
     try {
         Pixels pixels = Decode(rasterSize);
         opaque = std::ranges::all_of(pixels.data, [](Rgba pixel) { return pixel.a >= kSolidAlpha; });
+        solid = SolidPart(pixels);
         if (greyStep > 0) {
             for (Rgba& pixel : pixels.data)
                 pixel = Desaturated(pixel, static_cast<float>(greyStep) / kGreySteps);

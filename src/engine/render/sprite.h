@@ -29,6 +29,9 @@ public:
     const Edges& Border() const { return border; }
     /// Whether nothing shows through it anywhere. False until it has been rasterised.
     bool IsOpaque() const { return opaque; }
+    /// The part of it that is more than half solid, as fractions of its width and height from the bottom
+    /// left: a drop shadow or a glow around the edge lies outside. All of it until it has been rasterised.
+    const Rect& Solid() const { return solid; }
 
     /// The picture in the atlas, fit to be shown `shownSize` local units large. Null if it is damaged.
     const AtlasRegion* Rasterise(const MeshContext& context, Vec2 shownSize);
@@ -45,6 +48,7 @@ private:
     Vec2 size{1};
     Edges border;
     bool opaque = false;
+    Rect solid{0, 0, 1, 1};
     std::uint32_t atlasSource = 0;
     std::vector<PixelSize> rasterSizes;
 };

@@ -52,6 +52,9 @@ public:
     virtual std::optional<ShownText> GetShownText() { return std::nullopt; }
     /// Whether it hides all that lies behind its rectangle, unless a canvas group fades it.
     virtual bool IsOpaque() const { return false; }
+    /// The part of its rectangle, in local space, on which it draws something solid: what a label on it is
+    /// written on.
+    virtual Rect SolidArea() { return GetRect().LocalRect(); }
 
     void MarkMeshDirty();
     /// Also asks for a layout, because the preferred size may have changed.

@@ -49,16 +49,42 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext& context) {
     CropToFill(mesh, area, fillMethod, fillAmount);
 }
 
-void Image::AddSliced(Mesh& mesh, const MeshContext& context, Sprite& shown, const Rect& area) const {
+Rect Image::SolidArea() {
+    Rect area = GetRect().LocalRect();
+    Sprite* shown = Shown();
+    if (!shown || area.IsEmpty()) return area;
+    const Rect& solid = shown->Solid();
+    if (fit == ImageFit::Auto && shown->Border() != Edges()) {
+        Vec2 size;
+        Edges border;
+        if (!SliceOver(*shown, area, size, border)) return {};
+        return Rect::FromCorners(NineSlicePlace(area, size, border, solid.Min()),
+                                 NineSlicePlace(area, size, border, solid.Max()));
+    }
+    if (fit == ImageFit::Contain) area = FitInside(area, shown->Size());
+    const Rect whole = fit == ImageFit::Cover ? FitAround(area, shown->Size()) : area;
+    return Rect::FromCorners(whole.Min() + solid.Min() * whole.Size(),
+                             whole.Min() + solid.Max() * whole.Size())
+        .Intersection(area);
+}
+
+bool Image::SliceOver(const Sprite& shown, const Rect& area, Vec2& size, Edges& border) const {
     const Edges& own = shown.Border();
     float scale = borderScale;
     // A bar that is sliced one way only scales with its thickness, so that round ends stay round.
     if (own.Total().y == 0) scale = area.height / shown.Size().y;
     if (own.Total().x == 0) scale = area.width / shown.Size().x;
-    if (scale <= 0) return;
+    if (scale <= 0) return false;
+    border = {own.left * scale, own.top * scale, own.right * scale, own.bottom * scale};
+    size = shown.Size() * scale;
+    return true;
+}
 
-    const Edges border{own.left * scale, own.top * scale, own.right * scale, own.bottom * scale};
-    const Vec2 size = shown.Size() * scale;
+void Image::AddSliced(Mesh& mesh, const MeshContext& context, Sprite& shown, const Rect& area) const {
+    Vec2 size;
+    Edges border;
+    if (!SliceOver(shown, area, size, border)) return;
+    const Edges& own = shown.Border();
     const bool bothWays = own.Total().x > 0 && own.Total().y > 0;
     const float detail = bothWays ? BorderFit(border, area.Size()) : 1;
     if (const AtlasRegion* picture = shown.Rasterise(context, size * detail))

@@ -34,6 +34,8 @@ public:
     float PreferredWidth() override { return sprite ? sprite->Size().x : 0; }
     float PreferredHeight() override { return sprite ? sprite->Size().y : 0; }
     bool IsOpaque() const override;
+    /// Without what is faint at the picture's edges, such as its shadow.
+    Rect SolidArea() override;
     void Fields(FieldList& fields) override;
 
 protected:
@@ -42,6 +44,8 @@ protected:
 private:
     Sprite* Shown() const { return (overrideSprite ? overrideSprite : sprite).Get(); }
     void AddSliced(Mesh& mesh, const MeshContext& context, Sprite& shown, const Rect& area) const;
+    /// The picture's size and borders as it is sliced over `area`; false if it shows nothing there.
+    bool SliceOver(const Sprite& shown, const Rect& area, Vec2& size, Edges& border) const;
 
     Ref<Sprite> sprite, overrideSprite;
     ImageFit fit = ImageFit::Auto;

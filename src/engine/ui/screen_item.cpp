@@ -71,7 +71,7 @@ std::vector<ScreenItem> VisibleItems() {
         if (!graphic || graphic->Alpha() * placed.alpha < kFaintestSeen) continue;
         const std::optional<ShownText> label = graphic->GetShownText();
         if (!label) {
-            pictures.push_back(ProjectBounds(placed.toScreen, placed.area));
+            pictures.push_back(ProjectBounds(placed.toScreen, graphic->SolidArea()));
         } else if (!label->text.empty()) {
             ScreenItem& added = items.emplace_back(item());
             added.text = label->text;

@@ -22,8 +22,8 @@ struct ScreenItem {
     /// The text does not fit its box.
     bool clipped = false;
     int missingGlyphs = 0;
-    /// Of a label, where its lines lie, and the rectangle of the topmost picture under their middle: the card
-    /// or the button that it is written on. Neither is clipped.
+    /// Of a label, where its lines lie, and the solid part of the topmost picture under their middle, without
+    /// its shadow: the card or the button that it is written on. Neither is clipped.
     Rect textRect;
     std::optional<Rect> backing;
 };

@@ -142,12 +142,20 @@ TEST_F(DrawingTest, ALabelCountsAsCoveredOnlyWhenNoneOfItShows) {
 }
 
 TEST_F(DrawingTest, ALabelTellsWhereItsLinesLieAndWhatTheyAreWrittenOn) {
+    // A card whose faint shadow reaches 10 past it at the sides, 6 above and 20 below.
+    WriteAsset("shadowed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"
+        data-slice="30 30 30 30"><rect width="100" height="100" opacity="0.3"/>
+        <rect x="10" y="6" width="80" height="74" fill="#fff"/></svg>)");
     const struct {
         const char* card;
         int badgeX;
         std::optional<std::string> backing;
-    } cases[] = {{"{}", -100, "Badge"}, {"{}", 100, "Card"}, {"null", 100, std::nullopt}};
-    for (const auto& [card, badgeX, backing] : cases) {
+        Edges shadow;
+    } cases[] = {{"{}", -100, "Badge", {}},
+                 {"{}", 100, "Card", {}},
+                 {R"({"sprite": "shadowed"})", 100, "Card", {10, 6, 10, 20}},
+                 {"null", 100, std::nullopt, {}}};
+    for (const auto& [card, badgeX, backing, shadow] : cases) {
         SCOPED_TRACE(badgeX);
         const auto screen =
             Show(R"({"name": "Card", "UiRect": {"size": [600, 300]}, "Image": )" + std::string(card) +
@@ -165,7 +173,16 @@ TEST_F(DrawingTest, ALabelTellsWhereItsLinesLieAndWhatTheyAreWrittenOn) {
         EXPECT_NEAR(lines.height, box.height / 2, 0.5) << "a line of 40 is 50 high";
         if (backing) {
             ASSERT_TRUE(items[0].backing);
-            EXPECT_EQ(*items[0].backing, ScreenRectOf(The(*backing)));
+            const Rect whole = ScreenRectOf(The(*backing));
+            // The shadow is in design units, the rectangles in pixels.
+            const float scale = ScreenRectOf(The("Card")).width / 600;
+            const Rect solid =
+                Edges{shadow.left * scale, shadow.top * scale, shadow.right * scale, shadow.bottom * scale}
+                    .Inside(whole);
+            for (const int axis : {0, 1}) {
+                EXPECT_NEAR(items[0].backing->Min()[axis], solid.Min()[axis], 0.01);
+                EXPECT_NEAR(items[0].backing->Max()[axis], solid.Max()[axis], 0.01);
+            }
         } else {
             EXPECT_FALSE(items[0].backing);
         }
