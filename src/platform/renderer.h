@@ -41,9 +41,18 @@ public:
     virtual void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Starts a frame of `size` pixels filled with `background`. The frame is shown stretched over the
-    /// display's portrait area, between black bands; `Display::ScreenSize()` is the size to ask for.
-    virtual void BeginFrame(PixelSize size, Rgba background) = 0;
+    /// The size it was made with.
+    virtual PixelSize TextureSize(TextureId texture) const = 0;
+
+    /// Starts a frame of `size` pixels in which only `area` is drawn again: it is filled with `background`
+    /// and draws are clipped to it, while the rest keeps the frame before. The first frame, and the first of
+    /// a new size, are drawn whole. The frame is shown stretched over the display's portrait area, between
+    /// black bands; `Display::ScreenSize()` is the size to ask for.
+    virtual void BeginFrame(PixelSize size, Rgba background, PixelRect area) = 0;
+    /// Starts a frame that is drawn whole.
+    void BeginFrame(PixelSize size, Rgba background) {
+        BeginFrame(size, background, {0, 0, size.width, size.height});
+    }
     /// One draw call: three indices a triangle, of either winding.
     virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;

@@ -20,36 +20,79 @@ struct DrawStyle {
     bool maySnap = true;
 };
 
-/// Draws a frame's meshes in order, in one draw call for as long as texture and blend mode stay the same.
-/// Clipping cuts the triangles themselves, so it never ends a batch.
+/// Gathers a frame's meshes and puts on the screen only what changed visibly since the frame shown: a frame
+/// in which no edge moved by half a pixel and no colour by a step is not drawn at all, and one that is drawn
+/// is drawn only within the rectangle that holds the changes. Draw calls last for as long as texture and
+/// blend mode stay the same; clipping cuts the triangles themselves, so it never ends a batch.
 class Batcher {
 public:
     explicit Batcher(Renderer& renderer) : renderer(renderer) {}
 
     void Begin(PixelSize screen, Color background);
     void Draw(const Mesh& mesh, const DrawStyle& style);
-    void Present();
+    /// Draws and presents what changed since the frame on screen. False if nothing visible did.
+    bool Present();
+    /// Whole frames, presented whenever something is drawn, however little it changed. Off at first.
+    void SetDrawWhole(bool value) { drawWhole = value; }
 
-    /// Of the frame begun last, one for each draw call.
+    /// Of the frame begun last, each once.
     std::span<const TextureId> TexturesDrawn() const { return texturesDrawn; }
+    /// Of the frame presented last, in pixels from the top left.
+    PixelRect AreaDrawn() const { return areaDrawn; }
 
 private:
+    struct Run {
+        TextureId texture;
+        BlendMode blend;
+        /// The indices of the frame up to here, from where the run before ended.
+        std::size_t end;
+    };
+
+    /// What one mesh put into the frame. Its indices count from its first vertex.
+    struct Piece {
+        const Mesh* mesh;
+        std::size_t firstVertex, vertexEnd, firstIndex, firstRun, runEnd;
+        /// Of its vertices, in pixels from the top left.
+        Rect bounds;
+    };
+
+    struct Frame {
+        PixelSize size;
+        Rgba background;
+        std::vector<Piece> pieces;
+        std::vector<Run> runs;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+
+        void Clear();
+    };
+
+    /// What sets two versions of a piece apart.
+    enum class Difference { None, Hidden, Visible };
+
     /// Fills `projected`; false if part of the mesh is behind the camera.
     bool ProjectMesh(const Mesh& mesh, const DrawStyle& style);
-    void DrawWhole(std::span<const int> triangles);
-    void DrawCut(std::span<const int> triangles, const Rect& clip);
+    void CutInto(std::span<const int> triangles, const Rect& clip, std::size_t firstVertex);
     void Emit(const MeshVertex& vertex);
-    void Flush();
+    void EndPiece(const Mesh& mesh, std::size_t firstVertex, std::size_t firstIndex, std::size_t firstRun);
+
+    /// The area to draw again for the player to see `building`; nullopt if they would see no change.
+    std::optional<Rect> Changes() const;
+    Difference Compare(const Frame& oldFrame, const Piece& oldPiece, const Piece& newPiece) const;
+    /// How far a texture coordinate may move without moving the picture by half a pixel.
+    Vec2 TexelSlack(TextureId texture) const;
+    void Submit(const Rect& area);
+    void Flush(TextureId texture, BlendMode blend);
 
     Renderer& renderer;
-    float screenHeight = 0;
-    TextureId texture = TextureId::None;
-    BlendMode blend = BlendMode::Alpha;
+    bool drawWhole = false;
+    Frame building, shown;
     std::vector<MeshVertex> projected;
     Rect projectedBounds;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<TextureId> texturesDrawn;
+    PixelRect areaDrawn;
 };
 
 }  // namespace Rungs

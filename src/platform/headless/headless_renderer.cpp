@@ -2,9 +2,17 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/sdl/sdl_renderer.h"
 
 namespace Rungs {
+namespace {
+
+/// Frames that each drew only a part, kept before they are rasterised.
+constexpr std::size_t kMostUnseen = 32;
+
+}  // namespace
 
 struct HeadlessRenderer::Rasteriser {
     SdlVideo video;
@@ -37,9 +45,16 @@ void HeadlessRenderer::DestroyTexture(TextureId texture) {
     textures.erase(texture);
 }
 
-void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background) {
+PixelSize HeadlessRenderer::TextureSize(TextureId texture) const {
+    return textures.at(texture)->size;
+}
+
+void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
+    // As on the desktop, a frame of a new size is drawn whole.
+    if (std::exchange(lastSize, size) != size) area = {0, 0, size.width, size.height};
     building.size = size;
     building.background = background;
+    building.area = area;
     building.draws.clear();
     building.vertices.clear();
     building.indices.clear();
@@ -56,7 +71,17 @@ void HeadlessRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> 
 
 void HeadlessRenderer::Present() {
     ++counters.presents;
-    std::swap(building, shown);
+    if (building.area == PixelRect{0, 0, building.size.width, building.size.height}) Forget();
+    if (unseen.size() >= kMostUnseen) Rasterise();
+    unseen.push_back(std::move(building));
+    // Frames keep their vectors, so that drawing one allocates nothing once the game has run a while.
+    building = spare.empty() ? Frame{} : std::move(spare.back());
+    if (!spare.empty()) spare.pop_back();
+}
+
+void HeadlessRenderer::Forget() {
+    for (Frame& frame : unseen) spare.push_back(std::move(frame));
+    unseen.clear();
 }
 
 TextureId HeadlessRenderer::Upload(const std::shared_ptr<Texture>& texture) {
@@ -73,6 +98,11 @@ TextureId HeadlessRenderer::Upload(const std::shared_ptr<Texture>& texture) {
 
 Pixels HeadlessRenderer::ReadPixels() {
     if (counters.presents == 0) return {};
+    Rasterise();
+    return rasteriser->renderer.ReadPixels();
+}
+
+void HeadlessRenderer::Rasterise() {
     if (!rasteriser) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -84,16 +114,19 @@ Pixels HeadlessRenderer::ReadPixels() {
         return entry.second.expired();
     });
 
-    renderer.BeginFrame(shown.size, shown.background);
-    std::span<const Vertex> vertices = shown.vertices;
-    std::span<const int> indices = shown.indices;
-    for (const Draw& draw : shown.draws) {
-        renderer.DrawTriangles(Upload(draw.texture), vertices.first(draw.vertexCount),
-                               indices.first(draw.indexCount), draw.blend);
-        vertices = vertices.subspan(draw.vertexCount);
-        indices = indices.subspan(draw.indexCount);
+    for (const Frame& frame : unseen) {
+        renderer.BeginFrame(frame.size, frame.background, frame.area);
+        std::span<const Vertex> vertices = frame.vertices;
+        std::span<const int> indices = frame.indices;
+        for (const Draw& draw : frame.draws) {
+            renderer.DrawTriangles(Upload(draw.texture), vertices.first(draw.vertexCount),
+                                   indices.first(draw.indexCount), draw.blend);
+            vertices = vertices.subspan(draw.vertexCount);
+            indices = indices.subspan(draw.indexCount);
+        }
+        renderer.Present();
     }
-    return renderer.ReadPixels();
+    Forget();
 }
 
 }  // namespace Rungs

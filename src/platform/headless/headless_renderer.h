@@ -8,8 +8,9 @@
 
 namespace Rungs {
 
-/// Notes what it is asked to draw and rasterises nothing until `ReadPixels`, which plays the last frame
-/// through the desktop's renderer on a surface that needs no display.
+/// Notes what it is asked to draw and rasterises as little as it can: `ReadPixels` plays the frames not yet
+/// seen through the desktop's renderer on a surface that needs no display, as does a long run of frames that
+/// each drew only a part.
 class HeadlessRenderer : public Renderer {
 public:
     HeadlessRenderer();
@@ -19,7 +20,10 @@ public:
     void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
 
-    void BeginFrame(PixelSize size, Rgba background) override;
+    PixelSize TextureSize(TextureId texture) const override;
+
+    using Renderer::BeginFrame;
+    void BeginFrame(PixelSize size, Rgba background, PixelRect area) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha) override;
     void Present() override;
@@ -48,6 +52,7 @@ private:
     struct Frame {
         PixelSize size;
         Rgba background;
+        PixelRect area;
         std::vector<Draw> draws;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
@@ -56,10 +61,17 @@ private:
     struct Rasteriser;
 
     TextureId Upload(const std::shared_ptr<Texture>& texture);
+    /// Plays the frames not yet seen.
+    void Rasterise();
+    void Forget();
 
     std::unordered_map<TextureId, std::shared_ptr<Texture>> textures;
     std::uint32_t lastTextureId = 0;
-    Frame building, shown;
+    Frame building;
+    /// Presented and not yet rasterised, oldest first. The first is whole, unless the rasteriser has the
+    /// frame before it.
+    std::vector<Frame> unseen, spare;
+    PixelSize lastSize;
     std::unique_ptr<Rasteriser> rasteriser;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/display.h"
 
 namespace Rungs {
@@ -21,11 +23,99 @@ int Pitch(const Pixels& pixels) {
     return pixels.width * static_cast<int>(sizeof(Rgba));
 }
 
+constexpr unsigned kGlRenderer = 0x1F01;
+
+bool IsSoftware(const char* renderer) {
+    if (!renderer) return false;
+    const std::string_view name(renderer);
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 }  // namespace
+
+/// A software renderer pays for every pixel it touches, so there the window is kept holding the last frame
+/// shown, and a frame that changed only a part of it copies and shows only that part. A graphics card copies
+/// a frame in no time, and a swap keeps it in step with the screen, so there every frame is presented whole.
+///
+/// The window's back buffer takes a new size only at a swap, so each new size of the window is shown once by
+/// a swap first. A copy that the server still refuses, while a resize is on its way, is caught and shown by a
+/// swap.
+struct SdlRenderer::AreaPresenter {
+    using GetString = const char* (*)(unsigned name);
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                   int height);
+    using ErrorHandler = int (*)(void* display, void* error);
+    using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
+    using Sync = int (*)(void* display, int discard);
+
+    /// Null where the window cannot show part of a frame, or need not.
+    static std::unique_ptr<AreaPresenter> Find(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" || !driver ||
+            std::string_view(driver) != "x11")
+            return nullptr;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (!getString || !IsSoftware(getString(kGlRenderer))) return nullptr;
+        auto presenter = std::make_unique<AreaPresenter>();
+        if (!presenter->Load()) return nullptr;
+        return presenter;
+    }
+
+    ~AreaPresenter() {
+        if (xlib) SDL_UnloadObject(xlib);
+    }
+
+    bool Load() {
+        const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        const auto drawable =
+            reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+        xlib = SDL_LoadObject("libX11.so.6");
+        if (!display || !drawable || !copy || !xlib) return false;
+        setErrorHandler = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+        sync = reinterpret_cast<Sync>(SDL_LoadFunction(xlib, "XSync"));
+        this->display = display();
+        this->drawable = drawable();
+        return setErrorHandler && sync && this->display && this->drawable;
+    }
+
+    /// Shows `area`, from the top left of the window, and leaves the back buffer as it was. False if the
+    /// server refused.
+    bool Show(PixelRect area, PixelSize window) const {
+        sync(display, 0);
+        refused = false;
+        const ErrorHandler before = setErrorHandler([](void*, void*) {
+            refused = true;
+            return 0;
+        });
+        copy(display, drawable, area.x, window.height - area.y - area.height, area.width, area.height);
+        sync(display, 0);
+        setErrorHandler(before);
+        return !refused;
+    }
+
+    static inline bool refused = false;
+    void* xlib = nullptr;
+    void* display = nullptr;
+    unsigned long drawable = 0;
+    CopySubBuffer copy = nullptr;
+    SetErrorHandler setErrorHandler = nullptr;
+    Sync sync = nullptr;
+    /// The window's size at the last swap.
+    PixelSize swapped;
+    /// The window's size when it last showed a whole frame; empty while what it holds is unknown.
+    PixelSize holding;
+};
 
 SdlRenderer::SdlRenderer(SDL_Window& window)
     : renderer(Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC),
-                   "Cannot draw in the window")) {}
+                   "Cannot draw in the window")),
+      areaPresenter(AreaPresenter::Find(renderer.get())) {}
+
+SdlRenderer::~SdlRenderer() = default;
 
 SdlHandle<SDL_Texture> SdlRenderer::MakeTexture(PixelSize size, int access) {
     auto texture =
@@ -55,11 +145,24 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     textures.erase(texture);
 }
 
-void SdlRenderer::BeginFrame(PixelSize size, Rgba background) {
-    if (!frame || SizeOf(frame.get()) != size) frame = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
+PixelSize SdlRenderer::TextureSize(TextureId texture) const {
+    return SizeOf(textures.at(texture).get());
+}
+
+void SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
+    if (!frame || SizeOf(frame.get()) != size) {
+        frame = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
+        // The frame is opaque: copying it to the window need not blend.
+        SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+        area = {0, 0, size.width, size.height};
+    }
+    frameArea = area;
     SDL_SetRenderTarget(renderer.get(), frame.get());
+    const SDL_Rect clip = ToSdl(area);
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
+    SDL_RenderFillRect(renderer.get(), &clip);
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -85,16 +188,55 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
 
 void SdlRenderer::Present() {
     ++counters.presents;
-    Repaint();
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    if (!PresentArea(frameArea)) Repaint();
+}
+
+bool SdlRenderer::PresentArea(PixelRect area) {
+    const PixelSize window = OutputSize();
+    const PixelRect portrait = PortraitArea(window);
+    if (!areaPresenter || areaPresenter->holding != window ||
+        SizeOf(frame.get()) != PixelSize{portrait.width, portrait.height})
+        return false;
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    const SDL_Rect from = ToSdl(area);
+    const SDL_Rect to{portrait.x + area.x, portrait.y + area.y, area.width, area.height};
+    SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer.get(), frame.get(), &from, &to);
+    SDL_RenderFlush(renderer.get());
+    if (areaPresenter->Show({to.x, to.y, to.w, to.h}, window)) return true;
+    areaPresenter->holding = {};
+    return false;
 }
 
 void SdlRenderer::Repaint() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
-    const SDL_Rect area = ToSdl(PortraitArea(OutputSize()));
-    if (frame) SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &area);
+    const PixelSize window = OutputSize();
+    const PixelRect portrait = PortraitArea(window);
+    // Bands are black; without them the copy covers the whole window.
+    if (!frame || portrait != PixelRect{0, 0, window.width, window.height}) {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+    }
+    const SDL_Rect area = ToSdl(portrait);
+    if (frame) {
+        // Filtering costs much in a software renderer, and a copy at the same size has no use for it.
+        const bool sameSize = SizeOf(frame.get()) == PixelSize{portrait.width, portrait.height};
+        SDL_SetTextureScaleMode(frame.get(), sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &area);
+    }
+    if (areaPresenter && areaPresenter->swapped == window) {
+        SDL_RenderFlush(renderer.get());
+        if (areaPresenter->Show({0, 0, window.width, window.height}, window)) {
+            areaPresenter->holding = window;
+            return;
+        }
+    }
     SDL_RenderPresent(renderer.get());
+    if (areaPresenter) {
+        areaPresenter->swapped = window;
+        areaPresenter->holding = {};
+    }
 }
 
 Pixels SdlRenderer::ReadPixels() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/renderer.h"
@@ -7,17 +8,22 @@
 
 namespace Rungs {
 
-/// Draws each frame into a texture of its own, so that the window can be repainted without the game's help.
+/// Draws each frame into a texture of its own, which keeps it between frames, so that a frame can change only
+/// a part of it and the window can be repainted without the game's help.
 class SdlRenderer : public Renderer {
 public:
     /// `window` must outlive the renderer.
     explicit SdlRenderer(SDL_Window& window);
+    ~SdlRenderer() override;
 
     TextureId CreateTexture(PixelSize size) override;
     void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
 
-    void BeginFrame(PixelSize size, Rgba background) override;
+    PixelSize TextureSize(TextureId texture) const override;
+
+    using Renderer::BeginFrame;
+    void BeginFrame(PixelSize size, Rgba background, PixelRect area) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend) override;
     void Present() override;
@@ -29,10 +35,17 @@ public:
     PixelSize OutputSize() const;
 
 private:
+    struct AreaPresenter;
+
     SdlHandle<SDL_Texture> MakeTexture(PixelSize size, int access);
+    /// Shows only `area` of the frame, if the window can.
+    bool PresentArea(PixelRect area);
 
     SdlHandle<SDL_Renderer> renderer;
     SdlHandle<SDL_Texture> frame;
+    /// What the last frame drew.
+    PixelRect frameArea;
+    std::unique_ptr<AreaPresenter> areaPresenter;
     std::unordered_map<TextureId, SdlHandle<SDL_Texture>> textures;
     std::uint32_t lastTextureId = 0;
 };
