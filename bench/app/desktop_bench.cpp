@@ -58,14 +58,27 @@ public:
         fcntl(presents, F_SETFL, O_NONBLOCK);
     }
 
-    /// Clicks, and makes sure that the screen answered.
-    void Click(Vec2 point) const {
+    /// Clicks, and makes sure that the screen answered. Returns the processor's seconds spent meanwhile.
+    double Click(Vec2 point, double seconds = 5) const {
         TakeFrames();
+        const double before = CpuSeconds();
         const Vec2 at = kWindowCorner + point;
         if (std::system(fmt::format("xdotool mousemove {:.0f} {:.0f} click 1", at.x, at.y).c_str()) != 0)
             throw Error("Cannot click");
-        Sleep(5);
+        Sleep(seconds);
+        const double spent = CpuSeconds() - before;
         if (TakeFrames() < 10) throw Error("A click had no effect");
+        return spent;
+    }
+
+    /// The processor's seconds spent in that long, which must show at least that many frames.
+    double CpuSecondsFor(double seconds, long frames) const {
+        TakeFrames();
+        const double before = CpuSeconds();
+        Sleep(seconds);
+        const double spent = CpuSeconds() - before;
+        if (TakeFrames() < frames) throw Error("The screen stood still");
+        return spent;
     }
 
     double PeakMegabytes() const {
@@ -102,7 +115,7 @@ double SecondsToFirstFrame(const std::string& command, const fs::path& home) {
 }
 
 struct Buttons {
-    Vec2 closeAdvert, play;
+    Vec2 closeAdvert, play, setting;
 };
 
 /// Makes the data of a returning player who has no gift to take, and finds the buttons on their way.
@@ -119,7 +132,8 @@ Buttons Rehearse(const fs::path& home) {
     const Vec2 closeAdvert = game.Find("House Advert/buttonClose").value().rect.Center();
     game.Tap(closeAdvert);
     game.Wait(5);
-    return {closeAdvert, game.Find("buttonPlay").value().rect.Center()};
+    return {closeAdvert, game.Find("buttonPlay").value().rect.Center(),
+            game.Find("buttonSetting").value().rect.Center()};
 }
 
 void MeasureDesktop() {
@@ -154,7 +168,41 @@ void MeasureDesktop() {
     Bench::Report("game.peak_megabytes_above_bare_window", game.PeakMegabytes() - bareMegabytes, 60);
 }
 
-const Bench::Measurement kDesktop(MeasureDesktop);
+/// The processor's seconds a second of a window that redraws all of itself each frame, as a game that knows
+/// no better would.
+double BareRedrawCpuSecondsPerSecond() {
+    const TempFolder home;
+    const Process window(fmt::format("bare-window {} {} redraw", kWidth, kHeight), home.Get());
+    window.AwaitFirstFrame();
+    Sleep(1);
+    constexpr double kSeconds = 8;
+    return window.CpuSecondsFor(kSeconds, static_cast<long>(kSeconds * 30)) / kSeconds;
+}
+
+void MeasureAnimatedScreens() {
+    const double bareRate = BareRedrawCpuSecondsPerSecond();
+    {
+        // A first launch goes straight to a question, with the timer on; its digits change every second.
+        const TempFolder home;
+        const Process game("rungs", home.Get());
+        game.AwaitFirstFrame();
+        Sleep(4);
+        constexpr double kSeconds = 8;
+        Bench::Report("game.timed_question_cpu_vs_bare_redraw",
+                      game.CpuSecondsFor(kSeconds, static_cast<long>(kSeconds)) / (bareRate * kSeconds), 0.5);
+    }
+    const TempFolder home;
+    const Buttons buttons = Rehearse(home.Get());
+    const Process game("rungs", home.Get());
+    game.AwaitFirstFrame();
+    Sleep(3);
+    game.Click(buttons.closeAdvert);
+    constexpr double kSeconds = 3;
+    Bench::Report("game.popup_opening_cpu_vs_bare_redraw",
+                  game.Click(buttons.setting, kSeconds) / (bareRate * kSeconds), 0.5);
+}
+
+const Bench::Measurement kDesktop(MeasureDesktop), kAnimatedScreens(MeasureAnimatedScreens);
 
 }  // namespace
 }  // namespace Rungs

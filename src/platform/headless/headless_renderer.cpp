@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 #include "platform/sdl/sdl_renderer.h"
@@ -9,7 +12,7 @@
 namespace Rungs {
 namespace {
 
-/// Frames that each drew only a part, kept before they are rasterised.
+/// Frames that each drew only a part of the screen, none within another, kept before they are rasterised.
 constexpr std::size_t kMostUnseen = 32;
 
 }  // namespace
@@ -71,7 +74,16 @@ void HeadlessRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> 
 
 void HeadlessRenderer::Present() {
     ++counters.presents;
-    if (building.area == PixelRect{0, 0, building.size.width, building.size.height}) Forget();
+    // A frame repaints the whole of its area, so what came before within that area is drawn over.
+    const PixelRect area = building.area;
+    const auto within = [&](const Frame& frame) {
+        return frame.area.x >= area.x && frame.area.y >= area.y &&
+               frame.area.x + frame.area.width <= area.x + area.width &&
+               frame.area.y + frame.area.height <= area.y + area.height;
+    };
+    const auto covered = std::ranges::stable_partition(unseen, std::not_fn(within)).begin();
+    std::move(covered, unseen.end(), std::back_inserter(spare));
+    unseen.erase(covered, unseen.end());
     if (unseen.size() >= kMostUnseen) Rasterise();
     unseen.push_back(std::move(building));
     // Frames keep their vectors, so that drawing one allocates nothing once the game has run a while.

@@ -160,9 +160,13 @@ void SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
     SDL_SetRenderTarget(renderer.get(), frame.get());
     const SDL_Rect clip = ToSdl(area);
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(renderer.get(), &clip);
+    if (area == PixelRect{0, 0, size.width, size.height}) {
+        SDL_RenderClear(renderer.get());
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer.get(), &clip);
+    }
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
