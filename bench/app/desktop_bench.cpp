@@ -188,8 +188,10 @@ void MeasureAnimatedScreens() {
         game.AwaitFirstFrame();
         Sleep(4);
         constexpr double kSeconds = 8;
-        Bench::Report("game.timed_question_cpu_vs_bare_redraw",
-                      game.CpuSecondsFor(kSeconds, static_cast<long>(kSeconds)) / (bareRate * kSeconds), 0.5);
+        const double rate = game.CpuSecondsFor(kSeconds, static_cast<long>(kSeconds)) / kSeconds;
+        fmt::print(stderr, "A timed question takes {:.1f}% of a core, and the bare window {:.1f}%\n",
+                   rate * 100, bareRate * 100);
+        Bench::Report("game.timed_question_cpu_vs_bare_redraw", rate / bareRate, 0.5);
     }
     const TempFolder home;
     const Buttons buttons = Rehearse(home.Get());

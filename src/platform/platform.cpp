@@ -7,8 +7,9 @@
 namespace Rungs {
 namespace {
 
-/// Blocks this large are mapped on their own and given back when freed.
-constexpr int kLargeBlockBytes = 256 * 1024;
+/// Blocks this large, such as the pixels of a picture that fills much of the screen, are mapped on their own
+/// and given back when freed.
+constexpr int kLargeBlockBytes = 2 * 1024 * 1024;
 
 }  // namespace
 

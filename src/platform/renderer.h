@@ -61,6 +61,9 @@ public:
 
     /// The frame presented last; empty before the first. Slow.
     virtual Pixels ReadPixels() = 0;
+    /// True once after the frame on screen was lost, as when the window was resized: the next frame is to be
+    /// drawn whole, even if nothing in it changed.
+    virtual bool TakeLostFrame() { return false; }
     const RenderCounters& Counters() const { return counters; }
 
 protected:

@@ -32,6 +32,8 @@ public:
     void Draw(const Mesh& mesh, const DrawStyle& style);
     /// Draws and presents what changed since the frame on screen. False if nothing visible did.
     bool Present();
+    /// Draws the next frame whole, as if the screen showed nothing.
+    void ForgetShown() { shown.size = {}; }
     /// Whole frames, presented whenever something is drawn, however little it changed. Off at first.
     void SetDrawWhole(bool value) { drawWhole = value; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "platform/renderer.h"
 
 namespace Rungs {
 
@@ -43,7 +44,9 @@ void Compositor::DrawFrame() {
     Engine& engine = Engine::Current();
     const PixelSize size = engine.GetPlatform().GetDisplay().ScreenSize();
     const bool resized = std::exchange(screen, size) != size;
-    if (!engine.TakeRedrawRequest() && !resized) return;
+    const bool lost = engine.GetPlatform().GetRenderer().TakeLostFrame();
+    if (!engine.TakeRedrawRequest() && !resized && !lost) return;
+    if (lost) batcher.ForgetShown();
     if (resized) atlas.Reset(screen);
 
     const Ref<Camera> camera = Camera::Main();

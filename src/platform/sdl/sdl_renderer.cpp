@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
 #include "platform/display.h"
 
@@ -150,18 +151,32 @@ PixelSize SdlRenderer::TextureSize(TextureId texture) const {
 }
 
 void SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
-    if (!frame || SizeOf(frame.get()) != size) {
-        frame = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
-        // The frame is opaque: copying it to the window need not blend.
-        SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-        area = {0, 0, size.width, size.height};
+    const PixelSize window = OutputSize();
+    const PixelRect portrait = PortraitArea(window);
+    // While the window holds the frame shown, the next is drawn straight into it.
+    drawingInWindow = areaPresenter && areaPresenter->holding == window && frame &&
+                      SizeOf(frame.get()) == size && size == PixelSize{portrait.width, portrait.height};
+    if (drawingInWindow) {
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        const SDL_Rect viewport = ToSdl(portrait);
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        frameInTexture = false;
+    } else {
+        if (!frame || SizeOf(frame.get()) != size) {
+            frame = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
+            // The frame is opaque: copying it to the window need not blend.
+            SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+            frameInTexture = false;
+        }
+        if (!frameInTexture) area = {0, 0, size.width, size.height};
+        frameInTexture = true;
+        SDL_SetRenderTarget(renderer.get(), frame.get());
     }
     frameArea = area;
-    SDL_SetRenderTarget(renderer.get(), frame.get());
     const SDL_Rect clip = ToSdl(area);
     SDL_RenderSetClipRect(renderer.get(), &clip);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    if (area == PixelRect{0, 0, size.width, size.height}) {
+    if (!drawingInWindow && area == PixelRect{0, 0, size.width, size.height}) {
         SDL_RenderClear(renderer.get());
     } else {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
@@ -193,7 +208,23 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
 void SdlRenderer::Present() {
     ++counters.presents;
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    if (!PresentArea(frameArea)) Repaint();
+    if (!drawingInWindow) {
+        if (!PresentArea(frameArea)) Repaint();
+        return;
+    }
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    SDL_RenderFlush(renderer.get());
+    const PixelSize window = OutputSize();
+    const PixelRect portrait = PortraitArea(window);
+    const PixelRect shown{portrait.x + frameArea.x, portrait.y + frameArea.y, frameArea.width,
+                          frameArea.height};
+    if (areaPresenter->holding == window && areaPresenter->Show(shown, window)) return;
+    // The window's back buffer holds the whole frame, which a swap shows; the texture does not, so the next
+    // frame is to be drawn whole.
+    SDL_RenderPresent(renderer.get());
+    areaPresenter->swapped = window;
+    areaPresenter->holding = {};
+    frameLost = true;
 }
 
 bool SdlRenderer::PresentArea(PixelRect area) {
@@ -216,6 +247,14 @@ bool SdlRenderer::PresentArea(PixelRect area) {
 void SdlRenderer::Repaint() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     const PixelSize window = OutputSize();
+    if (frame && !frameInTexture) {
+        if (areaPresenter->holding == window &&
+            areaPresenter->Show({0, 0, window.width, window.height}, window))
+            return;
+        // What the window held is gone, and the texture lacks it: until the frame is drawn again, show what
+        // the texture has.
+        frameLost = true;
+    }
     const PixelRect portrait = PortraitArea(window);
     // Bands are black; without them the copy covers the whole window.
     if (!frame || portrait != PixelRect{0, 0, window.width, window.height}) {
@@ -243,13 +282,18 @@ void SdlRenderer::Repaint() {
     }
 }
 
+bool SdlRenderer::TakeLostFrame() {
+    return std::exchange(frameLost, false);
+}
+
 Pixels SdlRenderer::ReadPixels() {
     if (!frame) return {};
     const PixelSize size = SizeOf(frame.get());
     Pixels pixels(size.width, size.height);
-    SDL_SetRenderTarget(renderer.get(), frame.get());
-    const int result = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                            pixels.data.data(), Pitch(pixels));
+    SDL_SetRenderTarget(renderer.get(), frameInTexture ? frame.get() : nullptr);
+    const SDL_Rect inWindow = ToSdl(PortraitArea(OutputSize()));
+    const int result = SDL_RenderReadPixels(renderer.get(), frameInTexture ? nullptr : &inWindow,
+                                            SDL_PIXELFORMAT_RGBA32, pixels.data.data(), Pitch(pixels));
     SDL_SetRenderTarget(renderer.get(), nullptr);
     if (result != 0) ThrowSdlError("Cannot read the screen");
     for (Rgba& pixel : pixels.data) pixel.a = SDL_ALPHA_OPAQUE;

@@ -28,6 +28,7 @@ public:
                        BlendMode blend) override;
     void Present() override;
     Pixels ReadPixels() override;
+    bool TakeLostFrame() override;
 
     /// Shows the last frame again.
     void Repaint();
@@ -45,6 +46,9 @@ private:
     SdlHandle<SDL_Texture> frame;
     /// What the last frame drew.
     PixelRect frameArea;
+    /// Whether the frame being drawn goes straight into the window, and whether the texture holds the frame.
+    bool drawingInWindow = false, frameInTexture = false;
+    bool frameLost = false;
     std::unique_ptr<AreaPresenter> areaPresenter;
     std::unordered_map<TextureId, SdlHandle<SDL_Texture>> textures;
     std::uint32_t lastTextureId = 0;
