@@ -34,9 +34,10 @@ bool IsSoftware(const char* renderer) {
 
 }  // namespace
 
-/// A software renderer pays for every pixel it touches, so there the window is kept holding the last frame
-/// shown, and a frame that changed only a part of it copies and shows only that part. A graphics card copies
-/// a frame in no time, and a swap keeps it in step with the screen, so there every frame is presented whole.
+/// A software renderer pays for every pixel it touches, so there the window is made to keep the frame shown:
+/// the next frame is drawn straight into it, within the part that changed, and only that part is shown. A
+/// graphics card copies a frame in no time, and a swap keeps it in step with the screen, so there every frame
+/// is drawn into the texture and presented whole.
 ///
 /// The window's back buffer takes a new size only at a swap, so each new size of the window is shown once by
 /// a swap first. A copy that the server still refuses, while a resize is on its way, is caught and shown by a
