@@ -8,8 +8,9 @@
 
 namespace Rungs {
 
-/// Draws each frame into a texture of its own, which keeps it between frames, so that a frame can change only
-/// a part of it and the window can be repainted without the game's help.
+/// Draws each frame into a texture of its own or, under a software renderer, straight into a window made to
+/// keep it. Either holds the frame between frames, so that a frame can change only a part of it and the
+/// window can be repainted without the game's help.
 class SdlRenderer : public Renderer {
 public:
     /// `window` must outlive the renderer.
