@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -64,6 +65,36 @@ TEST_F(DesktopTest, AWindowTakesInputAndQuitsOnASignal) {
 
     std::raise(SIGTERM);
     EXPECT_EQ(Await<LifeCycleEvent>(display), LifeCycleEvent::Quit);
+}
+
+TEST_F(DesktopTest, AFrameThatTheRendererLosesIsDrawnWholeAgain) {
+    const VirtualDisplay server;
+    DesktopPlatform platform("Window under test", "game");
+    Display& display = platform.GetDisplay();
+    Renderer& renderer = platform.GetRenderer();
+    const PixelSize size = display.ScreenSize();
+    const PixelRect corner{0, 0, 2, 2};
+    const Rgba colours[] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}};
+    renderer.BeginFrame(size, colours[0]);
+    renderer.Present();
+
+    for (const auto& [loss, colour] :
+         {std::pair{SDL_RENDER_TARGETS_RESET, colours[1]}, std::pair{SDL_RENDER_DEVICE_RESET, colours[2]}}) {
+        while (display.PollEvent()) {
+        }
+        renderer.TakeLostFrame();
+        SDL_Event event{};
+        event.type = loss;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        while (display.PollEvent()) {
+        }
+        EXPECT_TRUE(renderer.TakeLostFrame()) << loss;
+        // Asked for a corner only, it draws the whole frame, for the rest of it is gone.
+        renderer.BeginFrame(size, colour, corner);
+        renderer.Present();
+        const Pixels shot = renderer.ReadPixels();
+        EXPECT_EQ(shot.At(size.width - 1, size.height - 1), colour) << loss;
+    }
 }
 
 TEST_F(DesktopTest, SaysWhyItCannotStart) {

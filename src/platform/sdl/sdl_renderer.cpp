@@ -283,6 +283,12 @@ void SdlRenderer::Repaint() {
     }
 }
 
+void SdlRenderer::LoseFrame() {
+    frameInTexture = false;
+    if (areaPresenter) areaPresenter->holding = {};
+    frameLost = true;
+}
+
 bool SdlRenderer::TakeLostFrame() {
     return std::exchange(frameLost, false);
 }

@@ -33,6 +33,9 @@ public:
 
     /// Shows the last frame again.
     void Repaint();
+    /// What held the frame shown was lost, as a graphics device can lose its render targets: the next frame
+    /// is drawn whole.
+    void LoseFrame();
     /// The window's size in real pixels.
     PixelSize OutputSize() const;
 
