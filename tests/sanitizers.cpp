@@ -23,3 +23,13 @@ extern "C" int dlclose(void*) {
 }
 
 #endif
+
+#ifdef __SANITIZE_THREAD__
+
+/// The software renderer's own threads share its state in ways that a program built without the race
+/// detector cannot show it, so what it reports inside that driver is not ours to mend.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n";
+}
+
+#endif
