@@ -150,19 +150,19 @@ TEST_P(RandomPlay, NeverBreaksStrandsOrMiscounts) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 5));
 
-// The long forms are run by hand, with --gtest_also_run_disabled_tests.
+// The long forms: ./dev test long.
 class LongRandomPlay : public RandomPlay {};
 
-TEST_P(LongRandomPlay, DISABLED_AnHourWithRestarts) {
+TEST_P(LongRandomPlay, AnHourWithRestarts) {
     Play(kHour, true);
     fmt::print("{} games, {} coins\n", games, Coins());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomPlay, testing::Range(100, 117));
 
-class UnbrokenRandomPlay : public RandomPlay {};
+class LongUnbrokenRandomPlay : public RandomPlay {};
 
-TEST_P(UnbrokenRandomPlay, DISABLED_MemoryIsFlatAfterTheFirstHour) {
+TEST_P(LongUnbrokenRandomPlay, MemoryIsFlatAfterTheFirstHour) {
     std::vector<double> heap;
     for (int hour = 0; hour < 3; ++hour) {
         Play(kHour, false);
@@ -172,7 +172,7 @@ TEST_P(UnbrokenRandomPlay, DISABLED_MemoryIsFlatAfterTheFirstHour) {
     EXPECT_LT(heap.back(), heap.front() * 1.2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, UnbrokenRandomPlay, testing::Values(200));
+INSTANTIATE_TEST_SUITE_P(Seeds, LongUnbrokenRandomPlay, testing::Values(200));
 
 }  // namespace
 }  // namespace Rungs

@@ -82,8 +82,10 @@ TEST_F(CloseTest, NoMarkedRecordIsLeftUnwritten) {
     CloseWhileBusy(4, 300);
 }
 
-// Takes minutes: run it with --gtest_also_run_disabled_tests.
-TEST_F(CloseTest, DISABLED_NoMarkedRecordIsLeftUnwrittenInThousandsOfCloses) {
+// Takes minutes: ./dev test long.
+using LongCloseTest = CloseTest;
+
+TEST_F(LongCloseTest, NoMarkedRecordIsLeftUnwrittenInThousandsOfCloses) {
     CloseWhileBusy(3000, 300);
 }
 

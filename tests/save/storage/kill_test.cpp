@@ -121,8 +121,10 @@ TEST_F(KillTest, NothingIsTornOrLost) {
     KillRepeatedly(20);
 }
 
-// Takes minutes: run it with --gtest_also_run_disabled_tests.
-TEST_F(KillTest, DISABLED_NothingIsTornOrLostInAThousandKills) {
+// Takes minutes: ./dev test long.
+using LongKillTest = KillTest;
+
+TEST_F(LongKillTest, NothingIsTornOrLostInAThousandKills) {
     KillRepeatedly(1000);
 }
 
