@@ -120,6 +120,27 @@ TEST_F(Play, AnAnswerKeepsClearOfItsLetterWhileItAppears) {
     EXPECT_GT(widths.front(), widths.back() * 1.1f) << "the entrance was over before it was seen";
 }
 
+TEST_F(Play, AsTheLadderClosesTheNextAnswersOnlyGrowIn) {
+    LaunchWithoutAdverts();
+    Answer(AwaitQuestion().CorrectIndex());
+    AwaitButton("Popup Reward/Area/buttonClose");
+    game->Wait(0.5);
+    // The ladder closes by itself and fades out over the screen: what it uncovers must be where the
+    // answers' entrance starts, not cards that are whole and then taken back to nothing to grow again.
+    std::vector<float> widths(kAnswerCount, 0);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        game->Wait(1.0 / 60);
+        for (int i = 0; i < kAnswerCount; ++i) {
+            const std::string answer = "buttonAnswers" + std::to_string(i);
+            const std::optional<ScreenItem> card = game->Find(answer);
+            const float width = card ? card->rect.width : 0;
+            EXPECT_GE(width, widths[i]) << answer << " shrank at " << game->Seconds();
+            widths[i] = width;
+        }
+    }
+    EXPECT_GT(widths[0], 0) << "the next question never came";
+}
+
 TEST_F(Play, ATimeUpClosesWhatThePlayerHadOpenedAndARevivedQuestionComesBackClear) {
     const struct {
         const char* button;

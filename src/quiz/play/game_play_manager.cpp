@@ -207,7 +207,13 @@ Routine GamePlayManager::ShowLadder() {
 
 void GamePlayManager::ClearQuestion() {
     textQuestion->SetText("");
-    for (const auto& answer : buttonAnswers) answer->HideUI();
+    // Behind the ladder, what it uncovers as it fades out is put where the next question's entrance
+    // starts: no answer cards and no timer, rather than blank cards that vanish and grow again.
+    timer.Show(false);
+    for (const auto& answer : buttonAnswers) {
+        answer->HideUI();
+        answer->Object().SetActive(false);
+    }
 }
 
 void GamePlayManager::CountWrongAnswer() {
