@@ -141,12 +141,12 @@ void MeasureDesktop() {
     const Buttons buttons = Rehearse(home.Get());
     const std::string bare = fmt::format("bare-window {} {}", kWidth, kHeight);
 
-    double bareSeconds = 1e9, gameSeconds = 1e9;
-    for (int round = 0; round < 9; ++round) {
-        bareSeconds = std::min(bareSeconds, SecondsToFirstFrame(bare, home.Get()));
-        gameSeconds = std::min(gameSeconds, SecondsToFirstFrame("rungs", home.Get()));
+    Bench::Race launching;
+    for (int round = 0; round < 15; ++round) {
+        launching.Add([&] { return SecondsToFirstFrame("rungs", home.Get()); },
+                      [&] { return SecondsToFirstFrame(bare, home.Get()); });
     }
-    Bench::Report("game.first_frame_vs_bare_window", gameSeconds / bareSeconds, 1.5);
+    Bench::Report("game.first_frame_vs_bare_window", launching.Ratio(), 1.5);
 
     const double bareMegabytes = [&] {
         const Process window(bare, home.Get());

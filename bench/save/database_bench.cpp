@@ -20,6 +20,8 @@ using StorageServices::WriterTicks;
 constexpr int kRecords = 10'000;
 constexpr int kKeysPerRecord = 10;
 constexpr int kRuns = 3;
+/// The flush races four threads against one, so a busy machine sways it most: it takes more runs.
+constexpr int kFlushRuns = 9;
 const std::string kValue = "hello các bạn nhé";
 
 /// The keys A_<i>/B_<j>, made before any clock starts.
@@ -106,16 +108,10 @@ struct SaveEngine : TestEngine {
     int opened = 0;
 };
 
-/// The best time of each side, over runs that take turns.
-struct Race {
-    void Add(const std::function<void()>& subject, const std::function<void()>& yardstick) {
-        best = std::min(best, Bench::SecondsOnce(subject));
-        bestYardstick = std::min(bestYardstick, Bench::SecondsOnce(yardstick));
-    }
-    double Ratio() const { return best / bestYardstick; }
-
-    double best = 1e9, bestYardstick = 1e9;
-};
+/// Races two calls that each run once.
+void Add(Bench::Race& race, const std::function<void()>& subject, const std::function<void()>& yardstick) {
+    race.Add([&] { return Bench::SecondsOnce(subject); }, [&] { return Bench::SecondsOnce(yardstick); });
+}
 
 void Fill(const Database& database, const Keys& keys) {
     keys.ForEach([&](const auto& record, const auto& key) { database[record][key].SetString(kValue); });
@@ -124,16 +120,17 @@ void Fill(const Database& database, const Keys& keys) {
 void MeasureAccess() {
     const Keys keys;
     SaveEngine engine;
-    Race setting, reading;
+    Bench::Race setting, reading;
     for (int run = 0; run < kRuns; ++run) {
         const Database database = engine.Open(WriterTicks::Thread);
         Table table(engine.options.dataFolder / fmt::format("yardstick{}", run));
-        setting.Add(
-            [&] { Fill(database, keys); },
+        Add(
+            setting, [&] { Fill(database, keys); },
             [&] { keys.ForEach([&](const auto& record, const auto& key) { table.Set(record, key); }); });
         database.SaveAllChangesImmediately();
         for (int pass = 0; pass < kRuns; ++pass) {
-            reading.Add(
+            Add(
+                reading,
                 [&] {
                     keys.ForEach([&](const auto& record, const auto& key) {
                         Require(database[record][key].GetString() == kValue);
@@ -153,8 +150,8 @@ void MeasureAccess() {
 void MeasureFlush() {
     const Keys keys;
     SaveEngine engine;
-    Race flushing;
-    for (int run = 0; run < kRuns; ++run) {
+    Bench::Race flushing;
+    for (int run = 0; run < kFlushRuns; ++run) {
         const Database database = engine.Open(WriterTicks::Manual);
         Fill(database, keys);
         const Path folder = engine.options.dataFolder / fmt::format("yardstick{}", run);
@@ -162,8 +159,9 @@ void MeasureFlush() {
         std::vector<FileContent> batch;
         for (const std::string& name : keys.outer) batch.push_back({folder / name, database[name].ToJson()});
 
-        flushing.Add([&] { database.SaveAllChangesImmediately(); },
-                     [&] { ReplaceFiles(FileSystem::Disk(), batch); });
+        Add(
+            flushing, [&] { database.SaveAllChangesImmediately(); },
+            [&] { ReplaceFiles(FileSystem::Disk(), batch); });
         Require(!database.HasChangesNeedWriteToStorage());
     }
     Bench::Report("save.flush_10k_records_vs_bare", flushing.Ratio(), 1.2);

@@ -64,6 +64,25 @@ double SecondsPerCall(const std::function<void()>& call) {
     return best / static_cast<double>(calls);
 }
 
+void Race::Add(const std::function<double()>& subject, const std::function<double()>& yardstick) {
+    double subjectSeconds = 0, yardstickSeconds = 0;
+    if (ratios.size() % 2 == 0) {
+        subjectSeconds = subject();
+        yardstickSeconds = yardstick();
+    } else {
+        yardstickSeconds = yardstick();
+        subjectSeconds = subject();
+    }
+    ratios.push_back(subjectSeconds / yardstickSeconds);
+}
+
+double Race::Ratio() const {
+    std::vector<double> sorted = ratios;
+    std::ranges::sort(sorted);
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
 std::size_t Allocations(const std::function<void()>& call) {
     const std::size_t before = allocationCount;
     call();
