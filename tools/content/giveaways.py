@@ -17,9 +17,9 @@ Kinds:
   itself   a question's text shares a word with its right answer and with no wrong answer
 
 A word of an answer is met by a word of a text that begins with its stem, the word less a letter
-or two, so that inflected forms ("шайба", "шайбу") meet. Words that stand in more than one question in a hundred carry no sense
-of their own here and are left out, as are numbers below 100. Scripts written without spaces
-between words, or whose words take particles (Korean), are matched as substrings.
+or two, so that inflected forms ("шайба", "шайбу") meet. Words that stand in more than one
+question in a hundred carry no sense of their own here and are left out, as are numbers below 100.
+Words whose particles are written onto them (Korean) are matched as substrings.
 """
 
 import argparse
