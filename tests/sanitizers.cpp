@@ -2,6 +2,10 @@
 
 #ifdef __SANITIZE_ADDRESS__
 
+#include <SDL.h>
+
+#include <cstdlib>
+
 /// The leak check of this compiler can crash while it walks glibc's table of thread-local blocks, depending
 /// on where the program happens to lie in memory, so it leaves thread-local storage out. That can only add
 /// false reports, never hide a leak, and what our own thread-local variables hold is freed before the check
@@ -10,11 +14,14 @@ extern "C" const char* __lsan_default_options() {
     return "use_tls=0";
 }
 
-/// The session bus keeps a buffer for good, and libsndfile loses its decoder's tables over a damaged file.
-/// Without thread-local storage in the check, what the loader, GLib and SDL keep for each thread looks lost.
+/// Each names one allocation that its library keeps for good, by the frame that makes it: the session bus's
+/// buffer, libsndfile's decoder tables over a damaged file, the loader's tables of loaded libraries, and the
+/// slice magazine that GLib's own start-up gives the main thread, which only thread-local storage points to.
+/// The unwinder stops in GLib, so that magazine's stack is g_malloc0 alone: nothing of ours calls GLib.
+/// Nothing here names a whole library, so a leak of ours that passes through one is still reported.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:vorbis_info_init\nleak:add_to_global_resize\nleak:_dl_map_object_deps\n"
-           "leak:libglib-2.0.so\nleak:libSDL2-2.0.so\n";
+           "leak:g_malloc0\n";
 }
 
 /// Once a graphics driver is unloaded, whatever its globals held looks like a leak.
@@ -22,14 +29,14 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-#endif
+namespace {
 
-#ifdef __SANITIZE_THREAD__
-
-/// The software renderer's own threads share its state in ways that a program built without the race
-/// detector cannot show it, so what it reports inside that driver is not ours to mend.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\n";
+/// SDL keeps each thread's error text until SDL_Quit, and a test that decodes a picture without opening the
+/// display never quits SDL: the main thread's is freed before the check, which runs after this.
+[[gnu::constructor]] void FreeSdlsThreadStateAtExit() {
+    std::atexit(SDL_TLSCleanup);
 }
+
+}  // namespace
 
 #endif
