@@ -54,10 +54,9 @@ constexpr int kDeepest = 200'000;
 constexpr int kDeepest = 1'000'000;
 #endif
 
+// One thread, which the thread sanitizer only slows down: it is left out there, rather than skipped.
+#ifndef __SANITIZE_THREAD__
 TEST(JsonText, AnyDepthIsWrittenCopiedReadAndLetGoOf) {
-#ifdef __SANITIZE_THREAD__
-    GTEST_SKIP() << "One thread, which the thread sanitizer only slows down.";
-#endif
     const struct {
         const char* operation;
         int depth;
@@ -111,6 +110,7 @@ TEST(JsonText, AnyDepthIsWrittenCopiedReadAndLetGoOf) {
     EXPECT_EQ(root.DeepChildren().size(), kDeepest);
     EXPECT_EQ(root["a"][0]["a"].Tag(), SGJsonNodeType::Array);
 }
+#endif
 
 TEST(JsonText, IndentsAllButWhatStoodOnOneLine) {
     const char* text = "{\n  \"a\" : [1,{\"b\":2}],\n  \"c\" : {\n  },\n  \"d\" : [\n    1\n  ]\n}";
