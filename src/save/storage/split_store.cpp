@@ -151,18 +151,23 @@ void SplitStore::Write(std::span<RecordChange*> writes, FirstFailure& failure) {
         };
         workers.ParallelFor(0, writes.size(), prepare, kWriters);
 
+        // A write that failed came first, and is the likelier cause of a sync that fails after it.
+        const auto report = [&](const std::exception_ptr& fault) {
+            failure.Try([&] { std::rethrow_exception(fault); });
+        };
+        for (const std::exception_ptr& fault : faults) {
+            if (fault) report(fault);
+        }
         const bool committed = failure.Try([&] { batch.Commit(); });
         for (std::size_t slot = 0; slot < writes.size(); ++slot) {
-            const std::exception_ptr fault = faults[slot] ? faults[slot]
-                                             : committed  ? batch.Failure(slot)
-                                                          : nullptr;
-            if (fault) {
-                failure.Try([&] { std::rethrow_exception(fault); });
-            } else if (committed) {
-                writes[slot]->stored = true;
-            } else {
+            if (faults[slot]) continue;
+            if (!committed) {
                 unsynced.push_back(std::move(contents[slot]));
                 retries.push_back(writes[slot]);
+            } else if (const std::exception_ptr fault = batch.Failure(slot)) {
+                report(fault);
+            } else {
+                writes[slot]->stored = true;
             }
         }
     }
