@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "platform/pixels.h"
 
@@ -20,6 +22,15 @@ struct Vertex {
     Rgba color;
     /// From 0 to 1, from the top left of the texture.
     float u = 0, v = 0;
+};
+
+/// What a renderer lost of what it held, as a graphics device can. Each is more than the one before.
+enum class RenderLoss {
+    None,
+    /// The frame on screen: the next is to be drawn whole, even if nothing in it changed.
+    Frame,
+    /// The frame, and what every texture held: each texture is still there, blank, to be filled again.
+    Textures,
 };
 
 /// Totals since the renderer was made.
@@ -61,17 +72,21 @@ public:
 
     /// The frame presented last; empty before the first. Slow.
     virtual Pixels ReadPixels() = 0;
-    /// True once after the frame on screen was lost, as when the window was resized: the next frame is to be
-    /// drawn whole, even if nothing in it changed.
-    virtual bool TakeLostFrame() { return false; }
+    /// What was lost since the last call, as when the window was resized or the graphics device was reset.
+    RenderLoss TakeLoss() { return std::exchange(loss, RenderLoss::None); }
     const RenderCounters& Counters() const { return counters; }
 
 protected:
+    void Lose(RenderLoss what) { loss = std::max(loss, what); }
+
     static void CheckTextureSize(PixelSize size);
     static void CheckUpdate(PixelSize texture, PixelRect area);
     void CountDraw(std::span<const int> indices);
 
     RenderCounters counters;
+
+private:
+    RenderLoss loss = RenderLoss::None;
 };
 
 }  // namespace Rungs

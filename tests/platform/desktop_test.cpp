@@ -74,26 +74,37 @@ TEST_F(DesktopTest, AFrameThatTheRendererLosesIsDrawnWholeAgain) {
     Renderer& renderer = platform.GetRenderer();
     const PixelSize size = display.ScreenSize();
     const PixelRect corner{0, 0, 2, 2};
-    const Rgba colours[] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}};
-    renderer.BeginFrame(size, colours[0]);
+    const TextureId picture = renderer.CreateTexture({1, 1});
+    const Vertex cornerQuad[] = {{0, 0, {}, 0, 0}, {2, 0, {}, 1, 0}, {2, 2, {}, 1, 1}, {0, 2, {}, 0, 1}};
+    const int quadIndices[] = {0, 1, 2, 0, 2, 3};
+    renderer.BeginFrame(size, {200, 0, 0});
     renderer.Present();
 
-    for (const auto& [loss, colour] :
-         {std::pair{SDL_RENDER_TARGETS_RESET, colours[1]}, std::pair{SDL_RENDER_DEVICE_RESET, colours[2]}}) {
+    const struct {
+        SDL_EventType event;
+        RenderLoss loss;
+        Rgba background, picture;
+    } cases[] = {{SDL_RENDER_TARGETS_RESET, RenderLoss::Frame, {0, 200, 0}, {9, 9, 9}},
+                 {SDL_RENDER_DEVICE_RESET, RenderLoss::Textures, {0, 0, 200}, {90, 90, 90}}};
+    for (const auto& [event, loss, background, colour] : cases) {
         while (display.PollEvent()) {
         }
-        renderer.TakeLostFrame();
-        SDL_Event event{};
-        event.type = loss;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        renderer.TakeLoss();
+        SDL_Event lost{};
+        lost.type = event;
+        ASSERT_EQ(SDL_PushEvent(&lost), 1);
         while (display.PollEvent()) {
         }
-        EXPECT_TRUE(renderer.TakeLostFrame()) << loss;
-        // Asked for a corner only, it draws the whole frame, for the rest of it is gone.
-        renderer.BeginFrame(size, colour, corner);
+        EXPECT_EQ(renderer.TakeLoss(), loss) << event;
+        // Asked for a corner only, it draws the whole frame, for the rest of it is gone; and a texture that
+        // was made again takes new pixels as before.
+        renderer.UpdateTexture(picture, 0, 0, Pixels(1, 1, colour));
+        renderer.BeginFrame(size, background, corner);
+        renderer.DrawTriangles(picture, cornerQuad, quadIndices);
         renderer.Present();
         const Pixels shot = renderer.ReadPixels();
-        EXPECT_EQ(shot.At(size.width - 1, size.height - 1), colour) << loss;
+        EXPECT_EQ(shot.At(size.width - 1, size.height - 1), background) << event;
+        EXPECT_EQ(shot.At(0, 0), colour) << event;
     }
 }
 

@@ -91,6 +91,14 @@ void HeadlessRenderer::Present() {
     if (!spare.empty()) spare.pop_back();
 }
 
+void HeadlessRenderer::LoseDevice() {
+    // What was presented before was shown with what the textures held then.
+    if (!unseen.empty()) Rasterise();
+    for (auto& [id, texture] : textures) texture->patches.clear();
+    if (rasteriser) rasteriser->renderer.LoseDevice();
+    Lose(RenderLoss::Textures);
+}
+
 void HeadlessRenderer::Forget() {
     for (Frame& frame : unseen) spare.push_back(std::move(frame));
     unseen.clear();

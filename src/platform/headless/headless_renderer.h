@@ -29,6 +29,9 @@ public:
     void Present() override;
     Pixels ReadPixels() override;
 
+    /// What a graphics device does when it is reset: every texture is left blank, and the frame is lost.
+    void LoseDevice();
+
 private:
     struct Patch {
         int x, y;

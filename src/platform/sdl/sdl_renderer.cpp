@@ -225,7 +225,7 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(renderer.get());
     areaPresenter->swapped = window;
     areaPresenter->holding = {};
-    frameLost = true;
+    Lose(RenderLoss::Frame);
 }
 
 bool SdlRenderer::PresentArea(PixelRect area) {
@@ -254,7 +254,7 @@ void SdlRenderer::Repaint() {
             return;
         // What the window held is gone, and the texture lacks it: until the frame is drawn again, show what
         // the texture has.
-        frameLost = true;
+        Lose(RenderLoss::Frame);
     }
     const PixelRect portrait = PortraitArea(window);
     // Bands are black; without them the copy covers the whole window.
@@ -286,11 +286,19 @@ void SdlRenderer::Repaint() {
 void SdlRenderer::LoseFrame() {
     frameInTexture = false;
     if (areaPresenter) areaPresenter->holding = {};
-    frameLost = true;
+    Lose(RenderLoss::Frame);
 }
 
-bool SdlRenderer::TakeLostFrame() {
-    return std::exchange(frameLost, false);
+void SdlRenderer::LoseDevice() {
+    frame = nullptr;
+    for (auto& [id, texture] : textures) {
+        const PixelSize size = SizeOf(texture.get());
+        texture = MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
+        UpdateTexture(id, 0, 0, Pixels(size.width, size.height));
+    }
+    frameInTexture = false;
+    if (areaPresenter) areaPresenter->holding = {};
+    Lose(RenderLoss::Textures);
 }
 
 Pixels SdlRenderer::ReadPixels() {

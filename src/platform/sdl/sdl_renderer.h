@@ -29,13 +29,14 @@ public:
                        BlendMode blend) override;
     void Present() override;
     Pixels ReadPixels() override;
-    bool TakeLostFrame() override;
 
     /// Shows the last frame again.
     void Repaint();
     /// What held the frame shown was lost, as a graphics device can lose its render targets: the next frame
     /// is drawn whole.
     void LoseFrame();
+    /// The graphics device was reset, and what every texture held is gone: each is made again, blank.
+    void LoseDevice();
     /// The window's size in real pixels.
     PixelSize OutputSize() const;
 
@@ -52,7 +53,6 @@ private:
     PixelRect frameArea;
     /// Whether the frame being drawn goes straight into the window, and whether the texture holds the frame.
     bool drawingInWindow = false, frameInTexture = false;
-    bool frameLost = false;
     std::unique_ptr<AreaPresenter> areaPresenter;
     std::unordered_map<TextureId, SdlHandle<SDL_Texture>> textures;
     std::uint32_t lastTextureId = 0;
