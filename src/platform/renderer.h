@@ -55,11 +55,13 @@ public:
     /// The size it was made with.
     virtual PixelSize TextureSize(TextureId texture) const = 0;
 
-    /// Starts a frame of `size` pixels in which only `area` is drawn again: it is filled with `background`
-    /// and draws are clipped to it, while the rest keeps the frame before. The first frame, and the first of
-    /// a new size, are drawn whole. The frame is shown stretched over the display's portrait area, between
-    /// black bands; `Display::ScreenSize()` is the size to ask for.
-    virtual void BeginFrame(PixelSize size, Rgba background, PixelRect area) = 0;
+    /// Starts a frame of `size` pixels in which only `area` is drawn again, and returns the area that it
+    /// repaints: `area`, or the whole frame when what was left of the frame before is gone, as for the first
+    /// frame and the first of a new size. That area is filled with `background` and draws are clipped to it,
+    /// while the rest keeps the frame before; whatever lies in it is to be drawn. The frame is shown
+    /// stretched over the display's portrait area, between black bands; `Display::ScreenSize()` is the size
+    /// to ask for.
+    virtual PixelRect BeginFrame(PixelSize size, Rgba background, PixelRect area) = 0;
     /// Starts a frame that is drawn whole.
     void BeginFrame(PixelSize size, Rgba background) {
         BeginFrame(size, background, {0, 0, size.width, size.height});

@@ -52,8 +52,8 @@ PixelSize HeadlessRenderer::TextureSize(TextureId texture) const {
     return textures.at(texture)->size;
 }
 
-void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
-    // As on the desktop, a frame of a new size is drawn whole.
+PixelRect HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
+    // As on the desktop, a frame of a new size, or the first after a loss, is drawn whole.
     if (std::exchange(lastSize, size) != size) area = {0, 0, size.width, size.height};
     building.size = size;
     building.background = background;
@@ -61,6 +61,7 @@ void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect are
     building.draws.clear();
     building.vertices.clear();
     building.indices.clear();
+    return area;
 }
 
 void HeadlessRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -96,6 +97,7 @@ void HeadlessRenderer::LoseDevice() {
     if (!unseen.empty()) Rasterise();
     for (auto& [id, texture] : textures) texture->patches.clear();
     if (rasteriser) rasteriser->renderer.LoseDevice();
+    lastSize = {};
     Lose(RenderLoss::Textures);
 }
 
