@@ -108,6 +108,35 @@ TEST_F(DesktopTest, AFrameThatTheRendererLosesIsDrawnWholeAgain) {
     }
 }
 
+TEST_F(DesktopTest, AResizeShowsTheFrameOnScreenOrItsBackgroundAndNeverAnOlderOne) {
+    const VirtualDisplay server;
+    DesktopPlatform platform("Window under test", "game");
+    Display& display = platform.GetDisplay();
+    Renderer& renderer = platform.GetRenderer();
+    const auto resize = [&](PixelSize size) {
+        Xdotool("search --name 'Window under test' windowmove --sync %1 0 0 windowsize --sync %1 " +
+                std::to_string(size.width) + " " + std::to_string(size.height));
+        for (int tries = 0; tries < 3000 && display.NativeSize() != size; ++tries) {
+            while (display.PollEvent()) {
+            }
+            display.Sleep(0.01);
+        }
+    };
+    resize({450, 800});
+    // Where a software renderer draws, the first two frames go into a texture, and the third straight into
+    // the window, which then alone holds what is on screen.
+    const Rgba old{200, 0, 0}, current{0, 200, 0};
+    for (const Rgba colour : {old, old, current}) {
+        renderer.BeginFrame(display.ScreenSize(), colour);
+        renderer.Present();
+    }
+    EXPECT_EQ(VirtualDisplay::Capture({200, 400, 1, 1}).At(0, 0), current);
+
+    resize({480, 800});
+    EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Frame);
+    EXPECT_EQ(VirtualDisplay::Capture({200, 400, 1, 1}).At(0, 0), current);
+}
+
 TEST_F(DesktopTest, SaysWhyItCannotStart) {
     const auto start = [] { DesktopPlatform("Test", "game"); };
     const Path data = home.Get() / "data/game";

@@ -89,6 +89,7 @@ PixelRect SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect are
         SDL_SetRenderTarget(renderer.get(), frame.get());
     }
     frameArea = area;
+    frameBackground = background;
     const SDL_Rect clip = ToSdl(area);
     SDL_RenderSetClipRect(renderer.get(), &clip);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
@@ -163,22 +164,26 @@ void SdlRenderer::Repaint() {
     const PixelSize window = OutputSize();
     if (frame && !frameInTexture) {
         if (presenter && presenter->ShowPart({0, 0, window.width, window.height}, window)) return;
-        // What the window held is gone, and the texture lacks it: until the frame is drawn again, show what
-        // the texture has.
+        // What the window held is gone, and the texture holds an older frame, or nothing: until the frame is
+        // drawn again, its background stands in for it.
         Lose(RenderLoss::Frame);
     }
     const PixelRect portrait = PortraitArea(window);
-    // Bands are black; without them the copy covers the whole window.
+    const SDL_Rect area = ToSdl(portrait);
+    // Bands are black; without them, what stands for the frame covers the whole window.
     if (!frame || portrait != PixelRect{0, 0, window.width, window.height}) {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
     }
-    const SDL_Rect area = ToSdl(portrait);
-    if (frame) {
+    if (frameInTexture) {
         // Filtering costs much in a software renderer, and a copy at the same size has no use for it.
         const bool sameSize = SizeOf(frame.get()) == PixelSize{portrait.width, portrait.height};
         SDL_SetTextureScaleMode(frame.get(), sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &area);
+    } else if (frame) {
+        SDL_SetRenderDrawColor(renderer.get(), frameBackground.r, frameBackground.g, frameBackground.b,
+                               SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer.get(), &area);
     }
     if (presenter) {
         SDL_RenderFlush(renderer.get());

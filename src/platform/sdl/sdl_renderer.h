@@ -32,7 +32,7 @@ public:
     void Present() override;
     Pixels ReadPixels() override;
 
-    /// Shows the last frame again.
+    /// Shows the last frame again, or its background while nothing holds the frame.
     void Repaint();
     /// What held the frame shown was lost, as a graphics device can lose its render targets: the next frame
     /// is drawn whole.
@@ -54,11 +54,14 @@ private:
     SdlHandle<SDL_Texture> frame;
     /// What the frame being drawn, or presented last, repaints.
     PixelRect frameArea;
+    /// Of the same frame. It stands in for the frame while nothing holds it.
+    Rgba frameBackground;
     /// The frame begun last goes straight into the window. Only while the presenter holds the frame before,
     /// at the window's size, and the frame has the size of the window's portrait area.
     bool drawingInWindow = false;
     /// `frame` holds the last frame, whole. False from the first frame drawn into the window, and after a
-    /// loss, until a frame is drawn whole into the texture again.
+    /// loss, until a frame is drawn whole into the texture again; meanwhile `frame` holds an older frame, or
+    /// nothing, and is never shown.
     bool frameInTexture = false;
     std::unordered_map<TextureId, SdlHandle<SDL_Texture>> textures;
     std::uint32_t lastTextureId = 0;
