@@ -9,5 +9,6 @@ int main() {
                 .folderName = "fifteen-rungs",
                 .registerTypes = [](TypeRegistry& types) { RegisterGame(types); },
                 .assetFolders = {"assets"},
-                .firstScene = kFirstScene});
+                .firstScene = kFirstScene,
+                .bandColor = kBandColor});
 }

@@ -59,13 +59,16 @@ public:
     /// repaints: `area`, or the whole frame when what was left of the frame before is gone, as for the first
     /// frame and the first of a new size. That area is filled with `background` and draws are clipped to it,
     /// while the rest keeps the frame before; whatever lies in it is to be drawn. The frame is shown
-    /// stretched over the display's portrait area, between black bands; `Display::ScreenSize()` is the size
-    /// to ask for.
+    /// stretched over the display's portrait area, between bands of `SetBandColor`; `Display::ScreenSize()`
+    /// is the size to ask for.
     virtual PixelRect BeginFrame(PixelSize size, Rgba background, PixelRect area) = 0;
     /// Starts a frame that is drawn whole.
     void BeginFrame(PixelSize size, Rgba background) {
         BeginFrame(size, background, {0, 0, size.width, size.height});
     }
+    /// Of the bands beside the portrait area, where the display has them; black at first. From the next time
+    /// the window is shown whole.
+    void SetBandColor(Rgba color) { bandColor = color; }
     /// One draw call: three indices a triangle, of either winding.
     virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
@@ -86,6 +89,7 @@ protected:
     void CountDraw(std::span<const int> indices);
 
     RenderCounters counters;
+    Rgba bandColor{0, 0, 0};
 
 private:
     RenderLoss loss = RenderLoss::None;

@@ -38,6 +38,25 @@ struct DesktopTest : testing::Test {
         ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0);
     }
 
+    /// Moves the window under test to the top left of the screen, and gives it a size.
+    static void Resize(Display& display, PixelSize size) {
+        Xdotool("search --name 'Window under test' windowmove --sync %1 0 0 windowsize --sync %1 " +
+                std::to_string(size.width) + " " + std::to_string(size.height));
+        // The window that the renderer draws in.
+        const auto current = [] {
+            PixelSize pixels;
+            SDL_GetWindowSizeInPixels(SDL_GL_GetCurrentWindow(), &pixels.width, &pixels.height);
+            return pixels;
+        };
+        for (int tries = 0; tries < 3000 && current() != size; ++tries) {
+            while (display.PollEvent()) {
+            }
+            display.Sleep(0.01);
+        }
+    }
+
+    static Rgba Shown(int x, int y) { return VirtualDisplay::Capture({x, y, 1, 1}).At(0, 0); }
+
     TempFolder home;
 };
 
@@ -113,16 +132,7 @@ TEST_F(DesktopTest, AResizeShowsTheFrameOnScreenOrItsBackgroundAndNeverAnOlderOn
     DesktopPlatform platform("Window under test", "game");
     Display& display = platform.GetDisplay();
     Renderer& renderer = platform.GetRenderer();
-    const auto resize = [&](PixelSize size) {
-        Xdotool("search --name 'Window under test' windowmove --sync %1 0 0 windowsize --sync %1 " +
-                std::to_string(size.width) + " " + std::to_string(size.height));
-        for (int tries = 0; tries < 3000 && display.NativeSize() != size; ++tries) {
-            while (display.PollEvent()) {
-            }
-            display.Sleep(0.01);
-        }
-    };
-    resize({450, 800});
+    Resize(display, {450, 800});
     // Where a software renderer draws, the first two frames go into a texture, and the third straight into
     // the window, which then alone holds what is on screen.
     const Rgba old{200, 0, 0}, current{0, 200, 0};
@@ -130,11 +140,31 @@ TEST_F(DesktopTest, AResizeShowsTheFrameOnScreenOrItsBackgroundAndNeverAnOlderOn
         renderer.BeginFrame(display.ScreenSize(), colour);
         renderer.Present();
     }
-    EXPECT_EQ(VirtualDisplay::Capture({200, 400, 1, 1}).At(0, 0), current);
+    EXPECT_EQ(Shown(200, 400), current);
 
-    resize({480, 800});
+    Resize(display, {480, 800});
     EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Frame);
-    EXPECT_EQ(VirtualDisplay::Capture({200, 400, 1, 1}).At(0, 0), current);
+    EXPECT_EQ(Shown(200, 400), current);
+}
+
+TEST_F(DesktopTest, TheBandsBesideTheScreenHaveTheColourAskedFor) {
+    const VirtualDisplay server;
+    DesktopPlatform platform("Window under test", "game");
+    Display& display = platform.GetDisplay();
+    Renderer& renderer = platform.GetRenderer();
+    const Rgba bands{6, 31, 43}, background{0, 200, 0};
+    renderer.SetBandColor(bands);
+    // The portrait area is 450 by 600, between bands of 325.
+    Resize(display, {1100, 600});
+    renderer.BeginFrame(display.ScreenSize(), background);
+    renderer.Present();
+    for (const int x : {0, 324, 775, 1099}) EXPECT_EQ(Shown(x, 300), bands) << x;
+    EXPECT_EQ(Shown(550, 300), background);
+
+    // A window that shrinks is repainted at once, before the next frame.
+    Resize(display, {900, 600});
+    for (const int x : {0, 224, 675, 899}) EXPECT_EQ(Shown(x, 300), bands) << x;
+    EXPECT_EQ(Shown(450, 300), background);
 }
 
 TEST_F(DesktopTest, SaysWhyItCannotStart) {

@@ -170,9 +170,9 @@ void SdlRenderer::Repaint() {
     }
     const PixelRect portrait = PortraitArea(window);
     const SDL_Rect area = ToSdl(portrait);
-    // Bands are black; without them, what stands for the frame covers the whole window.
+    // Without bands, what stands for the frame covers the whole window.
     if (!frame || portrait != PixelRect{0, 0, window.width, window.height}) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawColor(renderer.get(), bandColor.r, bandColor.g, bandColor.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
     }
     if (frameInTexture) {
