@@ -145,6 +145,14 @@ TEST_F(DesktopTest, AResizeShowsTheFrameOnScreenOrItsBackgroundAndNeverAnOlderOn
     Resize(display, {480, 800});
     EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Frame);
     EXPECT_EQ(Shown(200, 400), current);
+
+    // Nor is the background forgotten with everything else when the graphics device is reset.
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+    Resize(display, {450, 800});
+    EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Textures);
+    EXPECT_EQ(Shown(200, 400), current);
 }
 
 TEST_F(DesktopTest, TheBandsBesideTheScreenHaveTheColourAskedFor) {

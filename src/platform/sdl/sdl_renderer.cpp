@@ -162,7 +162,8 @@ bool SdlRenderer::PresentArea(PixelRect area) {
 void SdlRenderer::Repaint() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     const PixelSize window = OutputSize();
-    if (frame && !frameInTexture) {
+    const bool shown = counters.presents > 0;
+    if (shown && !frameInTexture) {
         if (presenter && presenter->ShowPart({0, 0, window.width, window.height}, window)) return;
         // What the window held is gone, and the texture holds an older frame, or nothing: until the frame is
         // drawn again, its background stands in for it.
@@ -171,7 +172,7 @@ void SdlRenderer::Repaint() {
     const PixelRect portrait = PortraitArea(window);
     const SDL_Rect area = ToSdl(portrait);
     // Without bands, what stands for the frame covers the whole window.
-    if (!frame || portrait != PixelRect{0, 0, window.width, window.height}) {
+    if (!shown || portrait != PixelRect{0, 0, window.width, window.height}) {
         SDL_SetRenderDrawColor(renderer.get(), bandColor.r, bandColor.g, bandColor.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
     }
@@ -180,7 +181,7 @@ void SdlRenderer::Repaint() {
         const bool sameSize = SizeOf(frame.get()) == PixelSize{portrait.width, portrait.height};
         SDL_SetTextureScaleMode(frame.get(), sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &area);
-    } else if (frame) {
+    } else if (shown) {
         SDL_SetRenderDrawColor(renderer.get(), frameBackground.r, frameBackground.g, frameBackground.b,
                                SDL_ALPHA_OPAQUE);
         SDL_RenderFillRect(renderer.get(), &area);

@@ -54,7 +54,7 @@ private:
     SdlHandle<SDL_Texture> frame;
     /// What the frame being drawn, or presented last, repaints.
     PixelRect frameArea;
-    /// Of the same frame. It stands in for the frame while nothing holds it.
+    /// Of the same frame. It stands in for a frame that was shown and that nothing holds any more.
     Rgba frameBackground;
     /// The frame begun last goes straight into the window. Only while the presenter holds the frame before,
     /// at the window's size, and the frame has the size of the window's portrait area.
