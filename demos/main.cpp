@@ -24,7 +24,8 @@ int main(int argc, char** argv) try {
                 .folderName = "fifteen-rungs-demo",
                 .registerTypes = registerTypes,
                 .assetFolders = {"assets", "demo-assets"},
-                .firstScene = DemoScene(argv[1])});
+                .firstScene = DemoScene(argv[1]),
+                .bandColor = kBandColor});
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return EXIT_FAILURE;

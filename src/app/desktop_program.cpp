@@ -27,6 +27,7 @@ int Run(const DesktopProgram& program) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         DesktopPlatform platform(program.title, program.folderName);
+        platform.GetRenderer().SetBandColor(program.bandColor);
         Guarded([&] { ShowIcon(platform); });
 
         std::vector<Path> assetFolders;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/core/callback.h"
+#include "platform/pixels.h"
 
 namespace Rungs {
 
@@ -18,6 +19,8 @@ struct DesktopProgram {
     /// Under the platform's shared folder.
     std::vector<std::string> assetFolders;
     std::string firstScene;
+    /// Beside the screen, in a window wider than it.
+    Rgba bandColor{0, 0, 0};
 };
 
 /// Runs the program in a window until it quits, and gives the process's exit status. A failure to start is

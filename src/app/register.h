@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/pixels.h"
+
 namespace Rungs {
 
 class TypeRegistry;
 
 inline constexpr const char* kFirstScene = "Boot";
+/// Beside the screen in a wide window: the night of the sky, as docs/look.md gives it.
+inline constexpr Rgba kBandColor{0x06, 0x1F, 0x2B};
 
 struct GameOptions {
     /// Without them, every request for an advert finds none.

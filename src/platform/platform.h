@@ -40,9 +40,6 @@ public:
     virtual DeviceServices& GetDevice() = 0;
     virtual PlatformBridge& GetBridge() = 0;
     virtual NotificationService& GetNotifications() = 0;
-
-protected:
-    Platform();
 };
 
 }  // namespace Rungs

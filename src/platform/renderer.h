@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "platform/pixels.h"
 
@@ -20,6 +22,15 @@ struct Vertex {
     Rgba color;
     /// From 0 to 1, from the top left of the texture.
     float u = 0, v = 0;
+};
+
+/// What a renderer lost of what it held, as a graphics device can. Each is more than the one before.
+enum class RenderLoss {
+    None,
+    /// The frame on screen: the next is to be drawn whole, even if nothing in it changed.
+    Frame,
+    /// The frame, and what every texture held: each texture is still there, blank, to be filled again.
+    Textures,
 };
 
 /// Totals since the renderer was made.
@@ -44,15 +55,20 @@ public:
     /// The size it was made with.
     virtual PixelSize TextureSize(TextureId texture) const = 0;
 
-    /// Starts a frame of `size` pixels in which only `area` is drawn again: it is filled with `background`
-    /// and draws are clipped to it, while the rest keeps the frame before. The first frame, and the first of
-    /// a new size, are drawn whole. The frame is shown stretched over the display's portrait area, between
-    /// black bands; `Display::ScreenSize()` is the size to ask for.
-    virtual void BeginFrame(PixelSize size, Rgba background, PixelRect area) = 0;
+    /// Starts a frame of `size` pixels in which only `area` is drawn again, and returns the area that it
+    /// repaints: `area`, or the whole frame when what was left of the frame before is gone, as for the first
+    /// frame and the first of a new size. That area is filled with `background` and draws are clipped to it,
+    /// while the rest keeps the frame before; whatever lies in it is to be drawn. The frame is shown
+    /// stretched over the display's portrait area, between bands of `SetBandColor`; `Display::ScreenSize()`
+    /// is the size to ask for.
+    virtual PixelRect BeginFrame(PixelSize size, Rgba background, PixelRect area) = 0;
     /// Starts a frame that is drawn whole.
     void BeginFrame(PixelSize size, Rgba background) {
         BeginFrame(size, background, {0, 0, size.width, size.height});
     }
+    /// Of the bands beside the portrait area, where the display has them; black at first. From the next time
+    /// the window is shown whole.
+    void SetBandColor(Rgba color) { bandColor = color; }
     /// One draw call: three indices a triangle, of either winding.
     virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
@@ -61,17 +77,22 @@ public:
 
     /// The frame presented last; empty before the first. Slow.
     virtual Pixels ReadPixels() = 0;
-    /// True once after the frame on screen was lost, as when the window was resized: the next frame is to be
-    /// drawn whole, even if nothing in it changed.
-    virtual bool TakeLostFrame() { return false; }
+    /// What was lost since the last call, as when the window was resized or the graphics device was reset.
+    RenderLoss TakeLoss() { return std::exchange(loss, RenderLoss::None); }
     const RenderCounters& Counters() const { return counters; }
 
 protected:
+    void Lose(RenderLoss what) { loss = std::max(loss, what); }
+
     static void CheckTextureSize(PixelSize size);
     static void CheckUpdate(PixelSize texture, PixelRect area);
     void CountDraw(std::span<const int> indices);
 
     RenderCounters counters;
+    Rgba bandColor{0, 0, 0};
+
+private:
+    RenderLoss loss = RenderLoss::None;
 };
 
 }  // namespace Rungs

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/register.h"
 #include "base/files/file_system.h"
 #include "engine/core/world.h"
 #include "engine/device/screen.h"
 #include "engine/ui/controls/slider.h"
+#include "platform/display.h"
 #include "platform/image_codec.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drive/protocol.h"
@@ -66,6 +68,9 @@ TEST_F(DriverTest, LookTapAndShotAgreeInAnyWindow) {
         };
         const Pixels shown = shot();
         ASSERT_EQ(shown.Size(), size);
+        if (PortraitArea(size) != PixelRect{0, 0, size.width, size.height}) {
+            EXPECT_EQ(shown.At(0, 0), kBandColor) << "as the game's window shows them";
+        }
         EXPECT_EQ(Say("tap" + Words(centre))["sounds"], Json::array({"click"}));
         FindObject("Stage/Body/Keys/buttonClick")->SetActive(false);
         FindObject("Stage/Body/Keys/toggleControls")->SetActive(false);

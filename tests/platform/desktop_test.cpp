@@ -38,6 +38,25 @@ struct DesktopTest : testing::Test {
         ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0);
     }
 
+    /// Moves the window under test to the top left of the screen, and gives it a size.
+    static void Resize(Display& display, PixelSize size) {
+        Xdotool("search --name 'Window under test' windowmove --sync %1 0 0 windowsize --sync %1 " +
+                std::to_string(size.width) + " " + std::to_string(size.height));
+        // The window that the renderer draws in.
+        const auto current = [] {
+            PixelSize pixels;
+            SDL_GetWindowSizeInPixels(SDL_GL_GetCurrentWindow(), &pixels.width, &pixels.height);
+            return pixels;
+        };
+        for (int tries = 0; tries < 3000 && current() != size; ++tries) {
+            while (display.PollEvent()) {
+            }
+            display.Sleep(0.01);
+        }
+    }
+
+    static Rgba Shown(int x, int y) { return VirtualDisplay::Capture({x, y, 1, 1}).At(0, 0); }
+
     TempFolder home;
 };
 
@@ -74,27 +93,86 @@ TEST_F(DesktopTest, AFrameThatTheRendererLosesIsDrawnWholeAgain) {
     Renderer& renderer = platform.GetRenderer();
     const PixelSize size = display.ScreenSize();
     const PixelRect corner{0, 0, 2, 2};
-    const Rgba colours[] = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}};
-    renderer.BeginFrame(size, colours[0]);
+    const TextureId picture = renderer.CreateTexture({1, 1});
+    const Vertex cornerQuad[] = {{0, 0, {}, 0, 0}, {2, 0, {}, 1, 0}, {2, 2, {}, 1, 1}, {0, 2, {}, 0, 1}};
+    const int quadIndices[] = {0, 1, 2, 0, 2, 3};
+    renderer.BeginFrame(size, {200, 0, 0});
     renderer.Present();
 
-    for (const auto& [loss, colour] :
-         {std::pair{SDL_RENDER_TARGETS_RESET, colours[1]}, std::pair{SDL_RENDER_DEVICE_RESET, colours[2]}}) {
+    const struct {
+        SDL_EventType event;
+        RenderLoss loss;
+        Rgba background, picture;
+    } cases[] = {{SDL_RENDER_TARGETS_RESET, RenderLoss::Frame, {0, 200, 0}, {9, 9, 9}},
+                 {SDL_RENDER_DEVICE_RESET, RenderLoss::Textures, {0, 0, 200}, {90, 90, 90}}};
+    for (const auto& [event, loss, background, colour] : cases) {
         while (display.PollEvent()) {
         }
-        renderer.TakeLostFrame();
-        SDL_Event event{};
-        event.type = loss;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        renderer.TakeLoss();
+        SDL_Event lost{};
+        lost.type = event;
+        ASSERT_EQ(SDL_PushEvent(&lost), 1);
         while (display.PollEvent()) {
         }
-        EXPECT_TRUE(renderer.TakeLostFrame()) << loss;
-        // Asked for a corner only, it draws the whole frame, for the rest of it is gone.
-        renderer.BeginFrame(size, colour, corner);
+        EXPECT_EQ(renderer.TakeLoss(), loss) << event;
+        // Asked for a corner only, it draws the whole frame, for the rest of it is gone; and a texture that
+        // was made again takes new pixels as before.
+        renderer.UpdateTexture(picture, 0, 0, Pixels(1, 1, colour));
+        renderer.BeginFrame(size, background, corner);
+        renderer.DrawTriangles(picture, cornerQuad, quadIndices);
         renderer.Present();
         const Pixels shot = renderer.ReadPixels();
-        EXPECT_EQ(shot.At(size.width - 1, size.height - 1), colour) << loss;
+        EXPECT_EQ(shot.At(size.width - 1, size.height - 1), background) << event;
+        EXPECT_EQ(shot.At(0, 0), colour) << event;
     }
+}
+
+TEST_F(DesktopTest, AResizeShowsTheFrameOnScreenOrItsBackgroundAndNeverAnOlderOne) {
+    const VirtualDisplay server;
+    DesktopPlatform platform("Window under test", "game");
+    Display& display = platform.GetDisplay();
+    Renderer& renderer = platform.GetRenderer();
+    Resize(display, {450, 800});
+    // Where a software renderer draws, the first two frames go into a texture, and the third straight into
+    // the window, which then alone holds what is on screen.
+    const Rgba old{200, 0, 0}, current{0, 200, 0};
+    for (const Rgba colour : {old, old, current}) {
+        renderer.BeginFrame(display.ScreenSize(), colour);
+        renderer.Present();
+    }
+    EXPECT_EQ(Shown(200, 400), current);
+
+    Resize(display, {480, 800});
+    EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Frame);
+    EXPECT_EQ(Shown(200, 400), current);
+
+    // Nor is the background forgotten with everything else when the graphics device is reset.
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+    Resize(display, {450, 800});
+    EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Textures);
+    EXPECT_EQ(Shown(200, 400), current);
+}
+
+TEST_F(DesktopTest, TheBandsBesideTheScreenHaveTheColourAskedFor) {
+    const VirtualDisplay server;
+    DesktopPlatform platform("Window under test", "game");
+    Display& display = platform.GetDisplay();
+    Renderer& renderer = platform.GetRenderer();
+    const Rgba bands{6, 31, 43}, background{0, 200, 0};
+    renderer.SetBandColor(bands);
+    // The portrait area is 450 by 600, between bands of 325.
+    Resize(display, {1100, 600});
+    renderer.BeginFrame(display.ScreenSize(), background);
+    renderer.Present();
+    for (const int x : {0, 324, 775, 1099}) EXPECT_EQ(Shown(x, 300), bands) << x;
+    EXPECT_EQ(Shown(550, 300), background);
+
+    // A window that shrinks is repainted at once, before the next frame.
+    Resize(display, {900, 600});
+    for (const int x : {0, 224, 675, 899}) EXPECT_EQ(Shown(x, 300), bands) << x;
+    EXPECT_EQ(Shown(450, 300), background);
 }
 
 TEST_F(DesktopTest, SaysWhyItCannotStart) {

@@ -1,9 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "base/core/error.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_renderer.h"
 #include "platform/image_codec.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace Rungs {
 namespace {
@@ -38,6 +40,18 @@ TEST(Renderer, DrawsTexturesAndBlends) {
     EXPECT_EQ(screen.At(1, 4), kBlue);
     EXPECT_EQ(screen.At(7, 7), (Rgba{0, 255, 255}));
     EXPECT_EQ(screen.At(7, 4), kBlue);
+}
+
+TEST(Renderer, RepaintsALostFrameWhereTheWindowKeepsNothing) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlVideo video;
+    const auto window = Own(SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_HIDDEN), "No window");
+    SdlRenderer renderer(*window);
+    renderer.BeginFrame({8, 8}, kBlue);
+    renderer.Present();
+    renderer.LoseFrame();
+    renderer.Repaint();
+    EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Frame);
 }
 
 TEST(ImageCodec, RasterisesADrawingAtAnySizeWithoutAFringe) {

@@ -1,5 +1,8 @@
 #include "tests/support/virtual_display.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +40,43 @@ VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
+}
+
+Pixels VirtualDisplay::Capture(PixelRect area) {
+    // Loaded rather than linked, like the renderer's own use of it, so that no program of the tests needs it.
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!xlib) throw Error("No X library");
+    const auto open = reinterpret_cast<::Display* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    const auto close = reinterpret_cast<int (*)(::Display*)>(dlsym(xlib, "XCloseDisplay"));
+    const auto getImage =
+        reinterpret_cast<XImage* (*)(::Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(xlib, "XGetImage"));
+    ::Display* const display = open && close && getImage ? open(nullptr) : nullptr;
+    XImage* const image = display ? getImage(display, DefaultRootWindow(display), area.x, area.y, area.width,
+                                             area.height, AllPlanes, ZPixmap)
+                                  : nullptr;
+    Pixels pixels(area.width, area.height);
+    if (image) {
+        const auto channel = [](unsigned long pixel, unsigned long mask) {
+            while (mask && !(mask & 1)) {
+                mask >>= 1;
+                pixel >>= 1;
+            }
+            return static_cast<std::uint8_t>(pixel & mask);
+        };
+        for (int y = 0; y < area.height; ++y) {
+            for (int x = 0; x < area.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                pixels.At(x, y) = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                                   channel(pixel, image->blue_mask)};
+            }
+        }
+        XDestroyImage(image);
+    }
+    if (display) close(display);
+    dlclose(xlib);
+    if (!image) throw Error("The screen cannot be read");
+    return pixels;
 }
 
 std::vector<std::string> VirtualDisplay::TopWindows() {

@@ -19,7 +19,6 @@ namespace Rungs {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
-constexpr Rgba kBandColor{0, 0, 0};
 
 std::int64_t FramesIn(double seconds) {
     return std::llround(seconds * kFramesPerSecond);

@@ -37,7 +37,14 @@ Task<> Task<>::Run(ThreadPool& pool, std::function<void()> body) {
 
 void Task<>::Start(ThreadPool& pool) const {
     Claim();
-    if (!pool.Post([task = *this] { task.Execute(); })) Complete(TaskStatus::Canceled, nullptr);
+    bool posted = false;
+    try {
+        posted = pool.Post([task = *this] { task.Execute(); });
+    } catch (...) {
+        Complete(TaskStatus::Faulted, std::current_exception());
+        throw;
+    }
+    if (!posted) Complete(TaskStatus::Canceled, nullptr);
 }
 
 void Task<>::RunHere() const {

@@ -24,6 +24,7 @@ public:
     static Task Run(ThreadPool& pool, std::function<void()> body);
 
     /// Throws `InvalidOperationError` unless the status is `Created`. A pool that has shut down cancels it.
+    /// What the pool throws when it cannot take the task is thrown again, and the task is faulted with it.
     void Start(ThreadPool& pool) const;
     /// Like `Start`, but runs the body on this thread: how a task that stands for an event is completed.
     void RunHere() const;

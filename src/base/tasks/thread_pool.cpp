@@ -35,8 +35,8 @@ void ThreadPool::Work() {
     }
 }
 
-void ThreadPool::ParallelFor(std::size_t begin, std::size_t end,
-                             const std::function<void(std::size_t)>& body) {
+void ThreadPool::ParallelFor(std::size_t begin, std::size_t end, const std::function<void(std::size_t)>& body,
+                             Spread spread) {
     if (begin >= end) return;
     std::atomic<std::size_t> next = begin;
     std::once_flag failed;
@@ -50,11 +50,24 @@ void ThreadPool::ParallelFor(std::size_t begin, std::size_t end,
         }
     };
 
-    const std::size_t width = std::min<std::size_t>(std::thread::hardware_concurrency(), end - begin);
-    std::vector<Task<>> others;
-    while (others.size() + 1 < width) others.push_back(Task<>::Run(*this, drain));
+    const std::size_t count = end - begin;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t width = std::min({spread.mostThreads > 0 ? spread.mostThreads : cores,
+                                        count / std::max<std::size_t>(spread.leastEach, 1) + 1, count});
+    // Each helper is a task, whose state outlives this frame: a helper that has just ended may still be
+    // letting its waiter know when this function returns.
+    std::vector<Task<>> helpers;
+    try {
+        helpers.reserve(width - 1);
+        while (helpers.size() + 1 < width) {
+            helpers.emplace_back(drain);
+            // A task that cannot be posted is completed, so the wait below never waits for it.
+            helpers.back().Start(*this);
+        }
+    } catch (...) {
+    }
     drain();
-    for (const Task<>& other : others) other.Wait();
+    for (const Task<>& helper : helpers) helper.Wait();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -130,10 +130,10 @@ bool Batcher::Present() {
         return false;
     }
 
-    renderer.BeginFrame(building.size, building.background, area);
-    Submit(Rect(area.x, area.y, area.width, area.height));
+    const PixelRect repainted = renderer.BeginFrame(building.size, building.background, area);
+    Submit(Rect(repainted.x, repainted.y, repainted.width, repainted.height));
     renderer.Present();
-    areaDrawn = area;
+    areaDrawn = repainted;
     std::swap(shown, building);
     building.Clear();
     return true;

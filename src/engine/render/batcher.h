@@ -30,7 +30,8 @@ public:
 
     void Begin(PixelSize screen, Color background);
     void Draw(const Mesh& mesh, const DrawStyle& style);
-    /// Draws and presents what changed since the frame on screen. False if nothing visible did.
+    /// Draws and presents what changed since the frame on screen, with whatever else lies in the area that
+    /// the renderer repaints. False if nothing visible changed.
     bool Present();
     /// Draws the next frame whole, as if the screen showed nothing.
     void ForgetShown() { shown.size = {}; }
@@ -39,7 +40,8 @@ public:
 
     /// Of the frame begun last, each once.
     std::span<const TextureId> TexturesDrawn() const { return texturesDrawn; }
-    /// Of the frame presented last, in pixels from the top left.
+    /// Of the frame presented last, in pixels from the top left: what the renderer repainted, which holds
+    /// what changed and may be more.
     PixelRect AreaDrawn() const { return areaDrawn; }
 
 private:

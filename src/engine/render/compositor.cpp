@@ -44,10 +44,11 @@ void Compositor::DrawFrame() {
     Engine& engine = Engine::Current();
     const PixelSize size = engine.GetPlatform().GetDisplay().ScreenSize();
     const bool resized = std::exchange(screen, size) != size;
-    const bool lost = engine.GetPlatform().GetRenderer().TakeLostFrame();
-    if (!engine.TakeRedrawRequest() && !resized && !lost) return;
-    if (lost) batcher.ForgetShown();
-    if (resized) atlas.Reset(screen);
+    const RenderLoss loss = engine.GetPlatform().GetRenderer().TakeLoss();
+    if (!engine.TakeRedrawRequest() && !resized && loss == RenderLoss::None) return;
+    if (loss != RenderLoss::None) batcher.ForgetShown();
+    // Whatever holds a picture of the atlas finds it gone, by its generation, and adds it again.
+    if (resized || loss == RenderLoss::Textures) atlas.Reset(screen);
 
     const Ref<Camera> camera = Camera::Main();
     batcher.Begin(screen, camera ? camera->Background() : Color{0, 0, 0, 1});

@@ -99,8 +99,10 @@ std::optional<InputEvent> DesktopDisplay::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             return OnWindowEvent(event.window.event);
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
             renderer.LoseFrame();
+            return std::nullopt;
+        case SDL_RENDER_DEVICE_RESET:
+            renderer.LoseDevice();
             return std::nullopt;
         case SDL_MOUSEMOTION:
             return PointerEvent{PointerAction::Move, ToScreen({event.motion.x, event.motion.y})};

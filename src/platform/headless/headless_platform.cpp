@@ -61,6 +61,10 @@ HeadlessDisplay& HeadlessPlatform::FakeDisplay() {
     return services->display;
 }
 
+HeadlessRenderer& HeadlessPlatform::FakeRenderer() {
+    return services->renderer;
+}
+
 HeadlessDevice& HeadlessPlatform::FakeDevice() {
     return services->device;
 }

@@ -11,6 +11,7 @@
 namespace Rungs {
 
 class HeadlessDisplay;
+class HeadlessRenderer;
 class RecordingBridge;
 class RecordingNotifications;
 struct HeadlessDevice;
@@ -40,6 +41,7 @@ public:
 
     // The same objects as below, with the means to set and inspect them.
     HeadlessDisplay& FakeDisplay();
+    HeadlessRenderer& FakeRenderer();
     HeadlessDevice& FakeDevice();
     RecordingBridge& FakeBridge();
     RecordingNotifications& FakeNotifications();

@@ -52,8 +52,8 @@ PixelSize HeadlessRenderer::TextureSize(TextureId texture) const {
     return textures.at(texture)->size;
 }
 
-void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
-    // As on the desktop, a frame of a new size is drawn whole.
+PixelRect HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
+    // As on the desktop, a frame of a new size, or the first after a loss, is drawn whole.
     if (std::exchange(lastSize, size) != size) area = {0, 0, size.width, size.height};
     building.size = size;
     building.background = background;
@@ -61,6 +61,7 @@ void HeadlessRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect are
     building.draws.clear();
     building.vertices.clear();
     building.indices.clear();
+    return area;
 }
 
 void HeadlessRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -89,6 +90,15 @@ void HeadlessRenderer::Present() {
     // Frames keep their vectors, so that drawing one allocates nothing once the game has run a while.
     building = spare.empty() ? Frame{} : std::move(spare.back());
     if (!spare.empty()) spare.pop_back();
+}
+
+void HeadlessRenderer::LoseDevice() {
+    // What was presented before was shown with what the textures held then.
+    if (!unseen.empty()) Rasterise();
+    for (auto& [id, texture] : textures) texture->patches.clear();
+    if (rasteriser) rasteriser->renderer.LoseDevice();
+    lastSize = {};
+    Lose(RenderLoss::Textures);
 }
 
 void HeadlessRenderer::Forget() {

@@ -23,11 +23,14 @@ public:
     PixelSize TextureSize(TextureId texture) const override;
 
     using Renderer::BeginFrame;
-    void BeginFrame(PixelSize size, Rgba background, PixelRect area) override;
+    PixelRect BeginFrame(PixelSize size, Rgba background, PixelRect area) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        BlendMode blend = BlendMode::Alpha) override;
     void Present() override;
     Pixels ReadPixels() override;
+
+    /// What a graphics device does when it is reset: every texture is left blank, and the frame is lost.
+    void LoseDevice();
 
 private:
     struct Patch {

@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <string_view>
-#include <utility>
-
 #include "platform/display.h"
 
 namespace Rungs {
@@ -24,98 +21,16 @@ int Pitch(const Pixels& pixels) {
     return pixels.width * static_cast<int>(sizeof(Rgba));
 }
 
-constexpr unsigned kGlRenderer = 0x1F01;
-
-bool IsSoftware(const char* renderer) {
-    if (!renderer) return false;
-    const std::string_view name(renderer);
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
-
 }  // namespace
 
-/// A software renderer pays for every pixel it touches, so there the window is made to keep the frame shown:
-/// the next frame is drawn straight into it, within the part that changed, and only that part is shown. A
-/// graphics card copies a frame in no time, and a swap keeps it in step with the screen, so there every frame
-/// is drawn into the texture and presented whole.
-///
-/// The window's back buffer takes a new size only at a swap, so each new size of the window is shown once by
-/// a swap first. A copy that the server still refuses, while a resize is on its way, is caught and shown by a
-/// swap.
-struct SdlRenderer::AreaPresenter {
-    using GetString = const char* (*)(unsigned name);
-    using CurrentDisplay = void* (*)();
-    using CurrentDrawable = unsigned long (*)();
-    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
-                                   int height);
-    using ErrorHandler = int (*)(void* display, void* error);
-    using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
-    using Sync = int (*)(void* display, int discard);
-
-    /// Null where the window cannot show part of a frame, or need not.
-    static std::unique_ptr<AreaPresenter> Find(SDL_Renderer* renderer) {
-        SDL_RendererInfo info{};
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" || !driver ||
-            std::string_view(driver) != "x11")
-            return nullptr;
-        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        if (!getString || !IsSoftware(getString(kGlRenderer))) return nullptr;
-        auto presenter = std::make_unique<AreaPresenter>();
-        if (!presenter->Load()) return nullptr;
-        return presenter;
-    }
-
-    ~AreaPresenter() {
-        if (xlib) SDL_UnloadObject(xlib);
-    }
-
-    bool Load() {
-        const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-        const auto drawable =
-            reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-        copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-        xlib = SDL_LoadObject("libX11.so.6");
-        if (!display || !drawable || !copy || !xlib) return false;
-        setErrorHandler = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
-        sync = reinterpret_cast<Sync>(SDL_LoadFunction(xlib, "XSync"));
-        this->display = display();
-        this->drawable = drawable();
-        return setErrorHandler && sync && this->display && this->drawable;
-    }
-
-    /// Shows `area`, from the top left of the window, and leaves the back buffer as it was. False if the
-    /// server refused.
-    bool Show(PixelRect area, PixelSize window) const {
-        sync(display, 0);
-        refused = false;
-        const ErrorHandler before = setErrorHandler([](void*, void*) {
-            refused = true;
-            return 0;
-        });
-        copy(display, drawable, area.x, window.height - area.y - area.height, area.width, area.height);
-        sync(display, 0);
-        setErrorHandler(before);
-        return !refused;
-    }
-
-    static inline bool refused = false;
-    void* xlib = nullptr;
-    void* display = nullptr;
-    unsigned long drawable = 0;
-    CopySubBuffer copy = nullptr;
-    SetErrorHandler setErrorHandler = nullptr;
-    Sync sync = nullptr;
-    /// The window's size at the last swap.
-    PixelSize swapped;
-    /// The window's size when it last showed a whole frame; empty while what it holds is unknown.
-    PixelSize holding;
-};
-
+// A software renderer pays for every pixel it touches, so there the window is made to keep the frame shown:
+// the next frame is drawn straight into it, within the part that changed, and only that part is shown. A
+// graphics card copies a frame in no time, and a swap keeps it in step with the screen, so there every frame
+// is drawn into the texture and presented whole.
 SdlRenderer::SdlRenderer(SDL_Window& window)
     : renderer(Own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC),
                    "Cannot draw in the window")),
-      areaPresenter(AreaPresenter::Find(renderer.get())) {}
+      presenter(AreaPresenter::Find(renderer.get())) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -151,12 +66,12 @@ PixelSize SdlRenderer::TextureSize(TextureId texture) const {
     return SizeOf(textures.at(texture).get());
 }
 
-void SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
+PixelRect SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
     const PixelSize window = OutputSize();
     const PixelRect portrait = PortraitArea(window);
     // While the window holds the frame shown, the next is drawn straight into it.
-    drawingInWindow = areaPresenter && areaPresenter->holding == window && frame &&
-                      SizeOf(frame.get()) == size && size == PixelSize{portrait.width, portrait.height};
+    drawingInWindow = presenter && presenter->Holds(window) && frame && SizeOf(frame.get()) == size &&
+                      size == PixelSize{portrait.width, portrait.height};
     if (drawingInWindow) {
         SDL_SetRenderTarget(renderer.get(), nullptr);
         const SDL_Rect viewport = ToSdl(portrait);
@@ -174,6 +89,7 @@ void SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
         SDL_SetRenderTarget(renderer.get(), frame.get());
     }
     frameArea = area;
+    frameBackground = background;
     const SDL_Rect clip = ToSdl(area);
     SDL_RenderSetClipRect(renderer.get(), &clip);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
@@ -183,6 +99,7 @@ void SdlRenderer::BeginFrame(PixelSize size, Rgba background, PixelRect area) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer.get(), &clip);
     }
+    return area;
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -219,19 +136,18 @@ void SdlRenderer::Present() {
     const PixelRect portrait = PortraitArea(window);
     const PixelRect shown{portrait.x + frameArea.x, portrait.y + frameArea.y, frameArea.width,
                           frameArea.height};
-    if (areaPresenter->holding == window && areaPresenter->Show(shown, window)) return;
+    if (presenter->ShowPart(shown, window)) return;
     // The window's back buffer holds the whole frame, which a swap shows; the texture does not, so the next
     // frame is to be drawn whole.
     SDL_RenderPresent(renderer.get());
-    areaPresenter->swapped = window;
-    areaPresenter->holding = {};
-    frameLost = true;
+    presenter->Swapped(window);
+    Lose(RenderLoss::Frame);
 }
 
 bool SdlRenderer::PresentArea(PixelRect area) {
     const PixelSize window = OutputSize();
     const PixelRect portrait = PortraitArea(window);
-    if (!areaPresenter || areaPresenter->holding != window ||
+    if (!presenter || !presenter->Holds(window) ||
         SizeOf(frame.get()) != PixelSize{portrait.width, portrait.height})
         return false;
     SDL_SetRenderTarget(renderer.get(), nullptr);
@@ -240,57 +156,60 @@ bool SdlRenderer::PresentArea(PixelRect area) {
     SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
     SDL_RenderCopy(renderer.get(), frame.get(), &from, &to);
     SDL_RenderFlush(renderer.get());
-    if (areaPresenter->Show({to.x, to.y, to.w, to.h}, window)) return true;
-    areaPresenter->holding = {};
-    return false;
+    return presenter->ShowPart({to.x, to.y, to.w, to.h}, window);
 }
 
 void SdlRenderer::Repaint() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     const PixelSize window = OutputSize();
-    if (frame && !frameInTexture) {
-        if (areaPresenter->holding == window &&
-            areaPresenter->Show({0, 0, window.width, window.height}, window))
-            return;
-        // What the window held is gone, and the texture lacks it: until the frame is drawn again, show what
-        // the texture has.
-        frameLost = true;
+    const bool shown = counters.presents > 0;
+    if (shown && !frameInTexture) {
+        if (presenter && presenter->ShowPart({0, 0, window.width, window.height}, window)) return;
+        // What the window held is gone, and the texture holds an older frame, or nothing: until the frame is
+        // drawn again, its background stands in for it.
+        Lose(RenderLoss::Frame);
     }
     const PixelRect portrait = PortraitArea(window);
-    // Bands are black; without them the copy covers the whole window.
-    if (!frame || portrait != PixelRect{0, 0, window.width, window.height}) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    const SDL_Rect area = ToSdl(portrait);
+    // Without bands, what stands for the frame covers the whole window.
+    if (!shown || portrait != PixelRect{0, 0, window.width, window.height}) {
+        SDL_SetRenderDrawColor(renderer.get(), bandColor.r, bandColor.g, bandColor.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
     }
-    const SDL_Rect area = ToSdl(portrait);
-    if (frame) {
+    if (frameInTexture) {
         // Filtering costs much in a software renderer, and a copy at the same size has no use for it.
         const bool sameSize = SizeOf(frame.get()) == PixelSize{portrait.width, portrait.height};
         SDL_SetTextureScaleMode(frame.get(), sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &area);
+    } else if (shown) {
+        SDL_SetRenderDrawColor(renderer.get(), frameBackground.r, frameBackground.g, frameBackground.b,
+                               SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer.get(), &area);
     }
-    if (areaPresenter && areaPresenter->swapped == window) {
+    if (presenter) {
         SDL_RenderFlush(renderer.get());
-        if (areaPresenter->Show({0, 0, window.width, window.height}, window)) {
-            areaPresenter->holding = window;
-            return;
-        }
+        if (presenter->ShowWhole(window)) return;
     }
     SDL_RenderPresent(renderer.get());
-    if (areaPresenter) {
-        areaPresenter->swapped = window;
-        areaPresenter->holding = {};
-    }
+    if (presenter) presenter->Swapped(window);
 }
 
 void SdlRenderer::LoseFrame() {
     frameInTexture = false;
-    if (areaPresenter) areaPresenter->holding = {};
-    frameLost = true;
+    if (presenter) presenter->Forget();
+    Lose(RenderLoss::Frame);
 }
 
-bool SdlRenderer::TakeLostFrame() {
-    return std::exchange(frameLost, false);
+void SdlRenderer::LoseDevice() {
+    frame = nullptr;
+    for (auto& [id, texture] : textures) {
+        const PixelSize size = SizeOf(texture.get());
+        texture = MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
+        UpdateTexture(id, 0, 0, Pixels(size.width, size.height));
+    }
+    frameInTexture = false;
+    if (presenter) presenter->Forget();
+    Lose(RenderLoss::Textures);
 }
 
 Pixels SdlRenderer::ReadPixels() {

@@ -1,8 +1,6 @@
 #include "save/storage/split_store.h"
 
 #include <algorithm>
-#include <atomic>
-#include <latch>
 
 #include "base/core/log.h"
 #include "base/text/utf8.h"
@@ -19,6 +17,8 @@ using namespace Security;
 
 constexpr std::string_view kNodeFilePrefix = "n.";
 constexpr std::string_view kNodeFileSuffix = ".dat";
+/// More threads win little, for a flush also waits for the disk.
+constexpr Spread kWriters{.mostThreads = 4, .leastEach = 64};
 
 bool IsNodeFile(const std::string& name) {
     return name.starts_with(kNodeFilePrefix) && name.ends_with(kNodeFileSuffix);
@@ -139,7 +139,7 @@ void SplitStore::Write(std::span<RecordChange*> writes, FirstFailure& failure) {
         std::vector<FileContent> contents(writes.size());
         std::vector<std::exception_ptr> faults(writes.size());
         FileBatch batch(*files, writes.size());
-        ForEachInParallel(writes.size(), [&](std::size_t slot) {
+        const auto prepare = [&](std::size_t slot) {
             try {
                 const RecordChange& change = *writes[slot];
                 contents[slot] = {PathOf(change.id),
@@ -148,20 +148,26 @@ void SplitStore::Write(std::span<RecordChange*> writes, FirstFailure& failure) {
             } catch (...) {
                 faults[slot] = std::current_exception();
             }
-        });
+        };
+        workers.ParallelFor(0, writes.size(), prepare, kWriters);
 
+        // A write that failed came first, and is the likelier cause of a sync that fails after it.
+        const auto report = [&](const std::exception_ptr& fault) {
+            failure.Try([&] { std::rethrow_exception(fault); });
+        };
+        for (const std::exception_ptr& fault : faults) {
+            if (fault) report(fault);
+        }
         const bool committed = failure.Try([&] { batch.Commit(); });
         for (std::size_t slot = 0; slot < writes.size(); ++slot) {
-            const std::exception_ptr fault = faults[slot] ? faults[slot]
-                                             : committed  ? batch.Failure(slot)
-                                                          : nullptr;
-            if (fault) {
-                failure.Try([&] { std::rethrow_exception(fault); });
-            } else if (committed) {
-                writes[slot]->stored = true;
-            } else {
+            if (faults[slot]) continue;
+            if (!committed) {
                 unsynced.push_back(std::move(contents[slot]));
                 retries.push_back(writes[slot]);
+            } else if (const std::exception_ptr fault = batch.Failure(slot)) {
+                report(fault);
+            } else {
+                writes[slot]->stored = true;
             }
         }
     }
@@ -170,32 +176,6 @@ void SplitStore::Write(std::span<RecordChange*> writes, FirstFailure& failure) {
         Replace(std::span(unsynced).first(half), std::span(retries).first(half), failure);
         Replace(std::span(unsynced).subspan(half), std::span(retries).subspan(half), failure);
     }
-}
-
-void SplitStore::ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& body) {
-    constexpr std::size_t kWorkers = 4;
-    constexpr std::size_t kLeastRecordsPerWorker = 64;
-    const std::size_t helpers = std::min(kWorkers, count / kLeastRecordsPerWorker + 1) - 1;
-    std::atomic<std::size_t> next = 0;
-    const auto drain = [&] {
-        for (std::size_t index = next++; index < count; index = next++) body(index);
-    };
-    std::latch done(static_cast<std::ptrdiff_t>(helpers));
-    for (std::size_t helper = 0; helper < helpers; ++helper) {
-        bool posted = false;
-        // A helper that cannot be had, even for want of a thread, leaves its share to this one: this frame
-        // must not unwind while the helpers posted before it still use it.
-        try {
-            posted = workers.Post([&] {
-                drain();
-                done.count_down();
-            });
-        } catch (...) {
-        }
-        if (!posted) done.count_down();
-    }
-    drain();
-    done.wait();
 }
 
 void SplitStore::Replace(std::span<const FileContent> contents, std::span<RecordChange*> changes,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "base/files/safe_files.h"
 #include "base/tasks/thread_pool.h"
 #include "save/security/aes_encrypt.h"
@@ -28,8 +26,6 @@ private:
     SGJsonNode Decode(std::string_view bytes) const;
     void KeepDamagedCopy(const Path& file, std::string_view bytes) const;
     void Write(std::span<RecordChange*> writes, FirstFailure& failure);
-    /// Calls `body`, which must not throw, for each index below `count`, on a few threads.
-    void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& body);
     void Replace(std::span<const FileContent> contents, std::span<RecordChange*> changes,
                  FirstFailure& failure);
 

@@ -1,12 +1,35 @@
 #include "base/tasks/task.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <latch>
+#include <system_error>
 
 #include "base/core/error.h"
 #include "base/tasks/thread_pool.h"
+
+namespace {
+
+/// Threads that may still be made before the next one cannot be; negative while none is to fail.
+std::atomic<int> threadsBeforeRefusal = -1;
+
+}  // namespace
+
+/// Refuses a thread when a test says so, as the system does once it has run out of them.
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                              void* argument) noexcept {
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    int left = threadsBeforeRefusal;
+    while (left >= 0 && !threadsBeforeRefusal.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 0 ? EAGAIN : create(thread, attributes, start, argument);
+}
 
 namespace Rungs {
 namespace {
@@ -57,6 +80,22 @@ TEST(ThreadPool, ParallelForVisitsEachIndexOnceAndPassesOnAFailure) {
     EXPECT_EQ(visits[0], 0);
     EXPECT_EQ(std::count(visits.begin(), visits.end(), 1), 999);
     EXPECT_THROW(pool.ParallelFor(0, 100, [](std::size_t) { throw IndexError("no"); }), IndexError);
+}
+
+TEST(ThreadPool, AThreadThatCannotBeMadeCostsOnlyItsHelp) {
+    ThreadPool pool;
+    std::vector<std::atomic<int>> visits(4000);
+    threadsBeforeRefusal = 1;
+    EXPECT_NO_THROW(
+        pool.ParallelFor(0, visits.size(), [&](std::size_t index) { ++visits[index]; }, {.mostThreads = 4}));
+    EXPECT_EQ(std::ranges::count_if(visits, [](const auto& count) { return count == 1; }), 4000);
+
+    ThreadPool another;
+    const Task<> task([] {});
+    threadsBeforeRefusal = 0;
+    EXPECT_THROW(task.Start(another), std::system_error);
+    EXPECT_TRUE(task.IsFaulted());
+    threadsBeforeRefusal = -1;
 }
 
 }  // namespace

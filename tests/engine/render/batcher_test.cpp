@@ -2,6 +2,7 @@
 #include "engine/render/compositor.h"
 #include "engine/render/design_screen.h"
 #include "engine/ui/image.h"
+#include "platform/headless/headless_renderer.h"
 #include "platform/renderer.h"
 #include "tests/support/ui_test.h"
 
@@ -79,6 +80,37 @@ TEST_F(PartialDrawing, AFrameDrawsOnlyAroundWhatChangedAndLeavesNoTrace) {
     EXPECT_EQ(PixelAt({-300, 0}), kBlack);
     EXPECT_EQ(PixelAt({-200, 0}), kRed);
     EXPECT_LE(AreaDrawn().width, 2 * side + 4);
+}
+
+/// Keeps nothing of the frame before, as a window may not, and so repaints each frame whole.
+class ForgetfulRenderer : public HeadlessRenderer {
+public:
+    PixelRect BeginFrame(PixelSize size, Rgba background, PixelRect) override {
+        return HeadlessRenderer::BeginFrame(size, background, {0, 0, size.width, size.height});
+    }
+};
+
+TEST(Batcher, DrawsAllThatTheRendererRepaints) {
+    ForgetfulRenderer renderer;
+    Batcher batcher(renderer);
+    Mesh left, right;
+    const DrawStyle style{.clip = {0, 0, 40, 20}};
+    const auto frame = [&](Rgba leftColour) {
+        left.Clear();
+        left.AddQuad({0, 0, 10, 10}, {}, leftColour);
+        right.Clear();
+        right.AddQuad({30, 0, 10, 10}, {}, kGreen);
+        batcher.Begin({40, 20}, {0, 0, 0, 1});
+        batcher.Draw(left, style);
+        batcher.Draw(right, style);
+        return batcher.Present();
+    };
+    ASSERT_TRUE(frame(kRed));
+    ASSERT_TRUE(frame(kGreen));
+    const Pixels shown = renderer.ReadPixels();
+    EXPECT_EQ(shown.At(5, 15), kGreen);
+    EXPECT_EQ(shown.At(35, 15), kGreen);
+    EXPECT_EQ(batcher.AreaDrawn(), (PixelRect{0, 0, 40, 20}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/screen_item.h"
 #include "engine/ui/screen_points.h"
 #include "platform/headless/headless_display.h"
+#include "platform/headless/headless_renderer.h"
 #include "platform/image_codec.h"
 #include "tests/support/ui_test.h"
 
@@ -79,6 +80,30 @@ TEST_F(DrawingTest, CanvasesSortByLayerAndOrderAndGroupsReachIntoThem) {
     EXPECT_NEAR(PixelAt({0, 0}).r, 128, 2);
     The<Canvas>("Inner").SetSortingLayer(SortingLayer::Background);
     EXPECT_EQ(PixelAt({0, 0}), kGreen);
+}
+
+TEST_F(DrawingTest, PicturesAndTextAreMadeAgainWhenTheDeviceLosesThem) {
+    // Large enough for a texture of its own, while the frame and the glyphs share one.
+    WriteAsset("large.png", EncodePng(Pixels(400, 400, kGreen)));
+    Show(R"({"UiRect": {"x": -300, "y": 400}, "Image": {"sprite": "frame"}},
+            {"UiRect": {"x": 200, "y": 400, "size": 400}, "Image": {"sprite": "large"}},
+            {"UiRect": {"y": -300, "size": [800, 300]}, "TextLabel": {"text": "Rungs", "fontSize": 150}})");
+    const Pixels before = Shot();
+    GetPlatform().FakeRenderer().LoseDevice();
+    const Pixels after = Shot();
+
+    const struct {
+        const char* what;
+        std::function<bool(Rgba)> shows;
+    } parts[] = {{"the picture on the shared page", [](Rgba pixel) { return pixel == kRed; }},
+                 {"the picture of its own", [](Rgba pixel) { return pixel == kGreen; }},
+                 {"the text", [](Rgba pixel) { return pixel.r > 200 && pixel.r == pixel.b; }}};
+    for (const auto& [what, shows] : parts) {
+        const auto count = std::ranges::count_if(before.data, shows);
+        EXPECT_GT(count, 100) << what;
+        EXPECT_EQ(std::ranges::count_if(after.data, shows), count) << what;
+    }
+    EXPECT_TRUE(after.data == before.data);
 }
 
 TEST_F(DrawingTest, ACameraCanvasFillsTheScreenBehindOverlays) {

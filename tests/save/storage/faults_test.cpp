@@ -124,6 +124,19 @@ TEST_F(FaultTest, OneStuckFileHoldsUpOnlyRemovalsAndWhatDependsOnIt) {
     }
 }
 
+TEST_F(FaultTest, AFailedPassReportsWhatFailedFirst) {
+    const Database database = WithAPassDue();
+    disk.FailWhen([writeFailed = false](const FileOperation& operation) mutable {
+        if (operation.kind == FileOperation::Kind::Write && operation.path.filename() == "n.102.dat.tmp")
+            return writeFailed = true;
+        return writeFailed && operation.kind == FileOperation::Kind::SyncFiles;
+    });
+    Tick(database, 2);
+    disk.FailWhen(nullptr);
+    EXPECT_EQ(log.Take("n.102.dat.tmp"), 1);
+    EXPECT_EQ(log.Take("Injected fault"), 0);
+}
+
 TEST_F(FaultTest, ARecordWhoseSnapshotFailsStaysMarked) {
     const Database database = WithAPassDue();
     const SGNode broken = database["kept"]["value"];
