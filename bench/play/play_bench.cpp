@@ -8,6 +8,7 @@
 #include "data/prefs/pref_saver.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/events/event_key.h"
+#include "platform/allocator.h"
 #include "quiz/content/game_resource.h"
 #include "quiz/play/game_play_manager.h"
 #include "tests/support/temp_folder.h"
@@ -76,6 +77,8 @@ private:
 };
 
 void MeasureLongPlay() {
+    // As the game's program does, for this measures memory as a player's machine pays it.
+    GiveBackLargeBlocks();
     const TempFolder data;
     Driver game({.device = {.dataFolder = data.Get()}});
     Player player(game);

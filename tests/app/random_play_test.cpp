@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/world.h"
+#include "platform/allocator.h"
 #include "quiz/content/game_resource.h"
 #include "quiz/play/game_play_manager.h"
 #include "tests/app/game_test.h"
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LongRandomPlay, testing::Range(100, 117));
 class LongUnbrokenRandomPlay : public RandomPlay {};
 
 TEST_P(LongUnbrokenRandomPlay, MemoryIsFlatAfterTheFirstHour) {
+    GiveBackLargeBlocks();  // as the game's program does
     std::vector<double> heap;
     for (int hour = 0; hour < 3; ++hour) {
         Play(kHour, false);
