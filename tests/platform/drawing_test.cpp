@@ -52,6 +52,9 @@ TEST(Renderer, RepaintsALostFrameWhereTheWindowKeepsNothing) {
     renderer.LoseFrame();
     renderer.Repaint();
     EXPECT_EQ(renderer.TakeLoss(), RenderLoss::Frame);
+    EXPECT_EQ(renderer.BeginFrame({8, 8}, kBlue, {0, 0, 2, 2}), (PixelRect{0, 0, 8, 8}))
+        << "the next frame is drawn whole, for nothing holds the one before";
+    renderer.Present();
 }
 
 TEST(ImageCodec, RasterisesADrawingAtAnySizeWithoutAFringe) {

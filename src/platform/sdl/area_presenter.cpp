@@ -56,18 +56,18 @@ bool AreaPresenter::Load() {
 bool AreaPresenter::ShowPart(PixelRect area, PixelSize window) {
     if (!Holds(window)) return false;
     if (Show(area, window)) return true;
-    holding = {};
+    holding = false;
     return false;
 }
 
 bool AreaPresenter::ShowWhole(PixelSize window) {
-    holding = swapped == window && Show({0, 0, window.width, window.height}, window) ? window : PixelSize{};
+    holding = swapped == window && Show({0, 0, window.width, window.height}, window);
     return Holds(window);
 }
 
 void AreaPresenter::Swapped(PixelSize window) {
     swapped = window;
-    holding = {};
+    holding = false;
 }
 
 bool AreaPresenter::Show(PixelRect area, PixelSize window) const {

@@ -23,7 +23,7 @@ public:
 
     /// Whether the back buffer holds the whole frame on screen, at the window's size: then a frame may be
     /// drawn over a part of it, and only that part shown.
-    bool Holds(PixelSize window) const { return holding == window; }
+    bool Holds(PixelSize window) const { return holding && swapped == window; }
     /// Shows `area`, from the top left of the window, while the buffer `Holds` the frame. False if it does
     /// not, or if the server refused, as it can while a resize is on its way; then the caller swaps.
     bool ShowPart(PixelRect area, PixelSize window);
@@ -34,7 +34,7 @@ public:
     /// The caller has swapped, at the window's size.
     void Swapped(PixelSize window);
     /// What the buffer holds is no longer known, as after the graphics device lost it.
-    void Forget() { holding = {}; }
+    void Forget() { holding = false; }
 
 private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
@@ -57,9 +57,9 @@ private:
     Sync sync = nullptr;
     /// The window's size at the last swap, which is the size of the back buffer.
     PixelSize swapped;
-    /// Either empty or `swapped`. While it is `swapped`, the back buffer holds the whole frame on screen and
-    /// the window shows just that; it is empty while what the buffer holds is unknown, as it is after a swap.
-    PixelSize holding;
+    /// The back buffer holds the whole frame on screen, at the size `swapped`, and the window shows just
+    /// that. False while what the buffer holds is unknown, as it is after a swap.
+    bool holding = false;
 };
 
 }  // namespace Rungs

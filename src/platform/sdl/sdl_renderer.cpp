@@ -45,9 +45,13 @@ SdlHandle<SDL_Texture> SdlRenderer::MakeTexture(PixelSize size, int access) {
 TextureId SdlRenderer::CreateTexture(PixelSize size) {
     CheckTextureSize(size);
     const TextureId id{++lastTextureId};
+    MakeBlankTexture(id, size);
+    return id;
+}
+
+void SdlRenderer::MakeBlankTexture(TextureId id, PixelSize size) {
     textures[id] = MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
     UpdateTexture(id, 0, 0, Pixels(size.width, size.height));
-    return id;
 }
 
 void SdlRenderer::UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) {
@@ -202,11 +206,7 @@ void SdlRenderer::LoseFrame() {
 
 void SdlRenderer::LoseDevice() {
     frame = nullptr;
-    for (auto& [id, texture] : textures) {
-        const PixelSize size = SizeOf(texture.get());
-        texture = MakeTexture(size, SDL_TEXTUREACCESS_STATIC);
-        UpdateTexture(id, 0, 0, Pixels(size.width, size.height));
-    }
+    for (const auto& [id, texture] : textures) MakeBlankTexture(id, SizeOf(texture.get()));
     frameInTexture = false;
     if (presenter) presenter->Forget();
     Lose(RenderLoss::Textures);

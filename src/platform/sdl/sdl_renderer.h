@@ -44,6 +44,8 @@ public:
 
 private:
     SdlHandle<SDL_Texture> MakeTexture(PixelSize size, int access);
+    /// Makes `id` a texture of `size`, all transparent, in place of any it stood for before.
+    void MakeBlankTexture(TextureId id, PixelSize size);
     /// Shows only `area` of the frame, if the window can.
     bool PresentArea(PixelRect area);
 
