@@ -14,11 +14,11 @@ extern "C" const char* __lsan_default_options() {
     return "use_tls=0";
 }
 
-/// Each names one allocation that its library keeps for good, by the frame that makes it: the session bus's
-/// buffer, libsndfile's decoder tables over a damaged file, the loader's tables of loaded libraries, and the
-/// slice magazine that GLib's own start-up gives the main thread, which only thread-local storage points to.
-/// The unwinder stops in GLib, so that magazine's stack is g_malloc0 alone: nothing of ours calls GLib.
-/// Nothing here names a whole library, so a leak of ours that passes through one is still reported.
+/// Each names what a library keeps for good: the session bus's buffer (by its library, which no code of ours
+/// reaches), libsndfile's decoder tables over a damaged file, the loader's tables of loaded libraries, and
+/// the slice magazine that GLib's own start-up gives the main thread, which only thread-local storage points
+/// to. The unwinder stops in GLib, so that magazine's stack is g_malloc0 alone: nothing of ours calls GLib.
+/// Neither SDL nor GLib is named whole, so a leak of ours that passes through one is still reported.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:vorbis_info_init\nleak:add_to_global_resize\nleak:_dl_map_object_deps\n"
            "leak:g_malloc0\n";
