@@ -14,7 +14,8 @@ Kinds:
   others   a question's text holds the right answer of a question at its level or above, or its
            options hold that answer and the two questions share a word
   twice    two questions that share most of their words, so they may ask the same thing
-  itself   a question's text shares a word with its right answer and with no wrong answer
+  itself   a question's text shares a word with its right answer and with no wrong answer, or has
+           a word that begins one of the right answer's ("a rat", "Ratatouille")
 
 A word of an answer is met by a word of a text that begins with its stem, the word less a letter
 or two, so that inflected forms ("шайба", "шайбу") meet. Words that stand in more than one
@@ -141,8 +142,15 @@ def twice(bank):
 def itself(bank):
     """A question whose words meet its right answer and no wrong one."""
     for question in bank.questions:
-        meets = [bank.holds(question["q"], a) or bool(bank.terms(question["q"]) & bank.terms(a)) for a in options(question)]
-        if meets[question["c"] - 1] and sum(meets) == 1:
+        asked = bank.terms(question["q"])
+
+        def meets(answer):
+            given = bank.terms(answer)
+            return bank.holds(question["q"], answer) or bool(asked & given) or any(
+                g.startswith(a) for a in asked for g in given if len(a) >= 3 and not a.isdigit())
+
+        met = [meets(a) for a in options(question)]
+        if met[question["c"] - 1] and sum(met) == 1:
             yield f"itself: {question['id']}", question, None
 
 
