@@ -2,8 +2,6 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-
 #include "base/files/safe_files.h"
 #include "bench/support/target.h"
 #include "rx/register.h"

@@ -118,9 +118,11 @@ def others(bank):
     choices = [seen(" ".join(options(q))) for q in bank.questions]
     topics = [bank.terms(q["q"]) for q in bank.questions]
     answers = [bank.terms(right(q)) for q in bank.questions]
+    # A question that names its own answer is listed under "itself"; none can give that answer away.
+    named = [bank.holds_terms(*text, answer) for text, answer in zip(texts, answers)]
     for i, earlier in enumerate(bank.questions):
         for j, later in enumerate(bank.questions):
-            if i == j or later["d"] < earlier["d"] or bank.holds_terms(*texts[j], answers[j]):
+            if i == j or later["d"] < earlier["d"] or named[j]:
                 continue
             if bank.holds_terms(*texts[i], answers[j]):
                 yield f"others: {earlier['id']} holds the answer of {later['id']}", earlier, later
